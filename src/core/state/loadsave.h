@@ -1,0 +1,40 @@
+// The save files: "data.json" for the save root, and "g<slot>.json" with "p<slot>.json" for each slot.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/state/records.h"
+
+namespace qv::loadsave {
+
+// Today as "12-31-2026".
+std::string getdate();
+
+struct SavedGame {
+    GameState g;
+    Stores p;
+};
+
+// A write never harms the file that it replaces. Whatever goes wrong is told in one line on stderr.
+class SaveFiles {
+public:
+    explicit SaveFiles(std::filesystem::path folder);
+
+    bool saveRoot(const SaveRoot& myData);
+    // Stamps the open game with today's date and writes it to the open slot, both files or neither.
+    bool saveSlot(SaveRoot& myData);
+    // Nothing when a file is missing or unusable.
+    std::optional<SavedGame> loadSlot(int slot);
+
+    // Told the name of each file that was written or read.
+    std::function<void(const std::string&)> onSaved;
+    std::function<void(const std::string&)> onLoaded;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace qv::loadsave

@@ -1,0 +1,16 @@
+// The save root at start-up.
+#pragma once
+
+#include "core/state/dice.h"
+#include "core/state/loadsave.h"
+#include "core/state/records.h"
+
+namespace qv::ZUL_init {
+
+// The save root of a fresh installation.
+SaveRoot userData(Dice& dice);
+
+// Reads "data.json", gives every missing or unusable key its start value, and writes the file back.
+SaveRoot validate(loadsave::SaveFiles& files, Dice& dice);
+
+}  // namespace qv::ZUL_init
