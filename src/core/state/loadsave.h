@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/state/records.h"
@@ -18,7 +19,15 @@ struct SavedGame {
     Stores p;
 };
 
-// A write never harms the file that it replaces. Whatever goes wrong is told in one line on stderr.
+// As much of a save root as "data.json" gave.
+struct FoundRoot {
+    SaveRoot myData;
+    std::set<std::string> keys;  // those that were there and usable; the others have their defaults
+    std::string damage;          // what is wrong with the unusable ones
+};
+
+// A write never harms the file that it replaces. Whatever goes wrong is told in one line on stderr, and of a
+// damaged file a copy is kept as "<name>.bad".
 class SaveFiles {
 public:
     explicit SaveFiles(std::filesystem::path folder);
@@ -28,6 +37,8 @@ public:
     bool saveSlot(SaveRoot& myData);
     // Nothing when a file is missing or unusable.
     std::optional<SavedGame> loadSlot(int slot);
+    // Without any keys when the file is missing or undecodable.
+    FoundRoot loadRoot();
 
     // Told the name of each file that was written or read.
     std::function<void(const std::string&)> onSaved;

@@ -1,0 +1,169 @@
+#include "core/state/loadsave.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/state/save_json.h"
+#include "core/state/staged_file.h"
+
+namespace qv::loadsave {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRootName = "data.json";
+constexpr std::uintmax_t kLargestFile = 1 << 20;  // some fifty times a real one
+
+void complain(const char* action, const fs::path& file, std::string_view reason) {
+    std::fputs(fmt::format("Cannot {} {}: {}\n", action, file.string(), reason).c_str(), stderr);
+}
+
+void tell(const std::function<void(const std::string&)>& listener, const fs::path& file) {
+    if (listener) listener(file.filename().string());
+}
+
+bool isThere(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+// Runs one move of a save and says whether it worked.
+bool attempt(const StagedFile& file, const auto& move) {
+    try {
+        move();
+        return true;
+    } catch (const std::exception& fault) {
+        complain("save", file.path(), fault.what());
+        return false;
+    }
+}
+
+// For clearing up after a failure that was already told. What it cannot clear is met again by the next save.
+void quietly(const auto& move) {
+    try {
+        move();
+    } catch (const std::system_error&) {
+    }
+}
+
+bool saveTable(const auto& record, const StagedFile& file) {
+    const bool saved = attempt(file, [&] {
+        file.stage(toJson(record));
+        file.commit();
+    });
+    if (!saved) quietly([&] { file.discard(); });
+    return saved;
+}
+
+std::string readText(const fs::path& file) {
+    if (!fs::is_regular_file(file)) throw std::runtime_error("no such file");
+    const std::uintmax_t size = fs::file_size(file);
+    if (size > kLargestFile) throw std::runtime_error("far too large");
+    std::string text(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(text.data(), std::ssize(text))) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    return text;
+}
+
+void keepDamaged(const fs::path& file, std::string_view reason) {
+    complain("use", file, reason);
+    std::error_code ignored;
+    fs::copy_file(file, file.string() + ".bad", fs::copy_options::overwrite_existing, ignored);
+}
+
+template <typename Record>
+std::optional<Record> loadTable(const fs::path& file, Record (&parse)(std::string_view)) {
+    try {
+        return parse(readText(file));
+    } catch (const std::runtime_error& fault) {
+        keepDamaged(file, fault.what());
+        return std::nullopt;
+    }
+}
+
+// The two files of a slot change as one. Both are staged, the game state first, and the renaming of the game state is
+// the moment of the save. So whatever cuts a save short, what is left tells on which side of that moment it ended: a
+// staged game state belongs to a save that never happened, and staged stores alone to one that did.
+struct SlotPair {
+    SlotPair(const fs::path& folder, int slot)
+        : g(folder / fmt::format("g{}.json", slot)), p(folder / fmt::format("p{}.json", slot)) {}
+
+    bool storesLagBehind() const { return p.isStaged() && !g.isStaged(); }
+
+    // Finishes or takes back a save that was cut short.
+    void settle() const {
+        if (storesLagBehind()) return p.commit();
+        p.discard();  // first, or the stores would be left alone and pass for saved
+        g.discard();
+    }
+
+    StagedFile g;
+    StagedFile p;
+};
+
+}  // namespace
+
+std::string getdate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    return fmt::format("{:02}-{:02}-{:04}", today.tm_mon + 1, today.tm_mday, today.tm_year + 1900);
+}
+
+SaveFiles::SaveFiles(fs::path folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
+
+bool SaveFiles::saveRoot(const SaveRoot& myData) {
+    const StagedFile file(folder_ / kRootName);
+    if (!saveTable(myData, file)) return false;
+    tell(onSaved, file.path());
+    return true;
+}
+
+bool SaveFiles::saveSlot(SaveRoot& myData) {
+    myData.g.DST = getdate();
+    const SlotPair pair(folder_, myData.SLP);
+    const bool saved =
+        attempt(pair.p, [&] { pair.settle(); }) && attempt(pair.g, [&] { pair.g.stage(toJson(myData.g)); }) &&
+        attempt(pair.p, [&] { pair.p.stage(toJson(myData.p)); }) && attempt(pair.g, [&] { pair.g.commit(); }) &&  //
+        attempt(pair.p, [&] { pair.p.commit(); });
+    if (!saved) {
+        quietly([&] { pair.settle(); });
+        return false;
+    }
+    tell(onSaved, pair.g.path());
+    tell(onSaved, pair.p.path());
+    return true;
+}
+
+std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
+    const SlotPair pair(folder_, slot);
+    quietly([&] { pair.settle(); });
+    if (!isThere(pair.g.path()) && !isThere(pair.p.path())) return std::nullopt;
+
+    auto g = loadTable(pair.g.path(), parseGameState);
+    // In a folder that cannot be written, the stores of an unfinished save are still where they were staged.
+    const auto p = loadTable(pair.storesLagBehind() ? pair.p.stagedPath() : pair.p.path(), parseStores);
+    if (!g || !p) return std::nullopt;
+    tell(onLoaded, pair.g.path());
+    tell(onLoaded, pair.p.path());
+    return SavedGame{std::move(*g), *p};
+}
+
+FoundRoot SaveFiles::loadRoot() {
+    const fs::path file = folder_ / kRootName;
+    if (!isThere(file)) return {};
+    std::optional<FoundRoot> found = loadTable(file, parseRoot);
+    if (!found) return {};
+    if (!found->damage.empty()) keepDamaged(file, found->damage);
+    tell(onLoaded, file);
+    return std::move(*found);
+}
+
+}  // namespace qv::loadsave

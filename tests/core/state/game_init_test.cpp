@@ -1,0 +1,73 @@
+#include "core/state/game_init.h"
+
+#include <gmock/gmock.h>
+
+#include "core/state/save_root.h"
+
+namespace qv {
+namespace {
+
+TEST(NewGame, StartsByLevel) {
+    struct Case {
+        Level level;
+        Money cash, credit;
+        int condition, products;
+    };
+    const Case cases[] = {
+        {Level::Beginner, 40'000, 200'000, 100, 5},
+        {Level::Intermediate, 30'000, 200'000, 90, 6},
+        {Level::Expert, 20'000, 250'000, 80, 7},
+        {Level::Master, 10'000, 300'000, 70, 8},
+    };
+    for (const Case& c : cases) {
+        SeededDice dice(code(c.level));
+        SaveRoot myData = ZUL_init::userData(dice);
+        Game game(myData, dice);
+        game_init::build(game, c.level);
+
+        for (const storeRecord& store : game.p) {
+            EXPECT_EQ(std::tuple(store.CN, store.GRH[1], store.ML, store.MNTS),
+                      std::tuple(c.cash, c.cash, c.credit, c.condition));
+        }
+        EXPECT_EQ(std::ranges::count(game.market.FSN, true), c.products);
+        for (int j : kProducts) {
+            EXPECT_EQ(game.market.onMarket(j), game.market.FSN[j]);
+            EXPECT_EQ(game.market.onMarket(j), game.market.PA[j] >= 125);
+        }
+    }
+}
+
+TEST(NewGame, OnlyANewcomerOnAnEasyLevelIsSparedWeakStartingProducts) {
+    const auto weakestDemand = [](Level level, int gamesStarted) {
+        SeededDice dice(1);
+        int weakest = 1000;
+        for (int games = 0; games < 20; ++games) {
+            const ProductMarket market = game_init::product(level, gamesStarted, dice);
+            for (int j : kProducts) {
+                if (market.onMarket(j)) weakest = std::min(weakest, market.PD[j]);
+            }
+        }
+        return weakest;
+    };
+    EXPECT_GE(weakestDemand(Level::Intermediate, 2), 125);
+    EXPECT_LT(weakestDemand(Level::Intermediate, 3), 125);
+    EXPECT_LT(weakestDemand(Level::Expert, 0), 125);
+}
+
+TEST(NewGame, TheOtherOwnersFollowThePlayersAndTheSlotIsTaken) {
+    SeededDice dice(1);
+    SaveRoot myData = ZUL_init::userData(dice);
+    myData.SLP = 3;
+    Game game(myData, dice);
+    game_init::build(game, Level::Expert);
+    game_init::start(game, Owner::Doc);
+
+    std::vector<int> owners;
+    for (const storeRecord& store : game.p) owners.push_back(code(store.CH));
+    EXPECT_THAT(owners, testing::ElementsAre(5, 6, 1, 2, 3, 4));
+    for (int slot : kSlots) EXPECT_EQ(myData.slotIsUsed(slot), slot == 3);
+    EXPECT_EQ(myData.GP, 1);
+}
+
+}  // namespace
+}  // namespace qv

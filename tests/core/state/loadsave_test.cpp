@@ -1,0 +1,320 @@
+#include "core/state/loadsave.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/state/game_init.h"
+#include "core/state/save_root.h"
+#include "support/temp_folder.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+// While it lives no file can grow past `bytes`, as on a disk that fills up in the middle of a write.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit small{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit usual_;
+};
+
+std::string stderrOf(const std::function<void()>& action) {
+    testing::internal::CaptureStderr();
+    action();
+    return testing::internal::GetCapturedStderr();
+}
+
+auto isOneLineWith(const std::string& words) {
+    return testing::AllOf(HasSubstr(words), testing::MatchesRegex("[^\n]*\n"));
+}
+
+class Saves : public testing::Test {
+protected:
+    Saves() { startGame(1); }
+
+    void startGame(int slot) {
+        myData.SLP = slot;
+        game_init::build(game, Level::Expert);
+        game_init::start(game, Owner::Zunk);
+        ASSERT_TRUE(files.saveRoot(myData));
+        ASSERT_TRUE(files.saveSlot(myData));
+    }
+
+    // A week and a cash that belong together, so that a mixed pair shows.
+    void moveToWeek(int week) {
+        game.g.GT = week;
+        game.player.CN = week;
+    }
+
+    int savedWeek() {
+        const auto saved = files.loadSlot(1);
+        if (!saved) return 0;
+        EXPECT_EQ(saved->p[kPlayer].CN, saved->g.GT);
+        return saved->g.GT;
+    }
+
+    fs::path path(const std::string& name) const { return folder.path() / name; }
+    std::string read(const std::string& name) const {
+        return (std::ostringstream() << std::ifstream(path(name)).rdbuf()).str();
+    }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+
+    // Sets one value of a file to a JSON text, or removes it when the text is empty.
+    void edit(const std::string& name, const std::string& pointer, const std::string& value) const {
+        Json json = Json::parse(read(name));
+        if (value.empty()) {
+            json = json.patch(Json::array({{{"op", "remove"}, {"path", pointer}}}));
+        } else {
+            json[Json::json_pointer(pointer)] = Json::parse(value);
+        }
+        write(name, json.dump());
+    }
+
+    test::TempFolder folder;
+    loadsave::SaveFiles files{folder.path()};
+    SeededDice dice{7};
+    SaveRoot myData = ZUL_init::userData(dice);
+    Game game{myData, dice};
+};
+
+TEST_F(Saves, GiveBackWhateverAGameCanReach) {
+    game.g.tut = TutorialStep::EndTurn;
+    game.g.ACH = 0.9 * 125'001;
+    game.g.ACW = {3, game.g.ACH};
+    game.g.AC = Auction::Tied;
+    game.player.CN = 98'765'432'109.4;
+    game.player.INR = 1.1 * 1.1 * 3'000;
+    game.player.EMP = 1e9;
+    game.player.REP = 1'300;
+    game.player.EMM = -150;
+    game.player.CMP = 0;
+    game.player.NT[50] = DealNote::Bad;
+    game.p[6].REP = -9;
+    game.p[6].CN = -3e9;
+    myData.SMSG = -4;
+    myData.RA = -1;
+    std::vector<std::string> written;
+    files.onSaved = [&](const std::string& name) { written.push_back(name); };
+    ASSERT_TRUE(files.saveSlot(myData));
+    ASSERT_TRUE(files.saveRoot(myData));
+    EXPECT_THAT(written, testing::ElementsAre("g1.json", "p1.json", "data.json"));
+
+    const auto saved = files.loadSlot(1);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->g == game.g);
+    EXPECT_TRUE(saved->p == game.p);
+    EXPECT_TRUE(ZUL_init::validate(files, dice) == myData);
+}
+
+TEST_F(Saves, ArePlainJsonWithWholeNumbersAndNoAbsentFields) {
+    EXPECT_THAT(read("g1.json"), HasSubstr(R"("ACW":[0,0],"ACS":[0,0],"ACH":125000,"WP":5000000,)"));
+    EXPECT_THAT(read("g1.json"), testing::ContainsRegex(R"("DST":"[01][0-9]-[0-3][0-9]-2[0-9]{3}")"));
+    EXPECT_THAT(read("g1.json"), Not(HasSubstr("tut")));
+    EXPECT_THAT(read("p1.json"), Not(HasSubstr(".")));
+    EXPECT_EQ(Json::parse(read("p1.json")).at(5).at("UP").at(49), 2500);
+
+    // The placeholder game has no market, no level and no owners, and is no damage.
+    const SaveRoot fresh = ZUL_init::userData(dice);
+    ASSERT_TRUE(files.saveRoot(fresh));
+    EXPECT_FALSE(Json::parse(read("data.json")).at("g").contains("PD"));
+    EXPECT_EQ(stderrOf([&] { EXPECT_TRUE(ZUL_init::validate(files, dice) == fresh); }), "");
+}
+
+TEST_F(Saves, SurviveAFullDisk) {
+    moveToWeek(5);
+    files.saveSlot(myData);
+    const std::string root = read("data.json");
+    moveToWeek(6);
+
+    const std::pair<rlim_t, const char*> cases[] = {{500, "g1.json"}, {4'000, "p1.json"}};
+    for (const auto& [room, tooLarge] : cases) {
+        const auto onFullDisk = [&, room = room](const std::function<bool()>& save) {
+            return stderrOf([&] {
+                const FullDisk disk(room);
+                EXPECT_FALSE(save());
+            });
+        };
+        EXPECT_THAT(onFullDisk([&] { return files.saveSlot(myData); }), isOneLineWith(tooLarge));
+        EXPECT_THAT(onFullDisk([&] { return files.saveRoot(myData); }), isOneLineWith("data.json: File too large"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
+        EXPECT_EQ(savedWeek(), 5);
+        EXPECT_EQ(read("data.json"), root);
+    }
+}
+
+TEST_F(Saves, AreNotReplacedByOneThatCouldNotBeLoaded) {
+    moveToWeek(5);
+    files.saveSlot(myData);
+    moveToWeek(6);
+    game.p[2].CN = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THAT(stderrOf([&] { EXPECT_FALSE(files.saveSlot(myData)); }), isOneLineWith("p1.json: CN"));
+    EXPECT_EQ(savedWeek(), 5);
+}
+
+TEST_F(Saves, ASlotIsOldOrNewWhereverASaveWasKilled) {
+    moveToWeek(6);
+    files.saveSlot(myData);
+    const std::string g = read("g1.json");
+    const std::string p = read("p1.json");
+
+    struct Case {
+        std::map<std::string, std::string> left;
+        int week;
+    };
+    const Case cases[] = {
+        {{{"g1.json.tmp", g.substr(0, 99)}}, 5},
+        {{{"g1.json.tmp", g}, {"p1.json.tmp", p.substr(0, 99)}}, 5},
+        {{{"g1.json.tmp", g}, {"p1.json.tmp", p}}, 5},
+        {{{"g1.json", g}, {"p1.json.tmp", p}}, 6},
+    };
+    for (const bool nextSaveFails : {false, true}) {
+        for (const Case& c : cases) {
+            moveToWeek(5);
+            ASSERT_TRUE(files.saveSlot(myData));
+            for (const auto& [name, text] : c.left) write(name, text);
+            if (nextSaveFails) {
+                moveToWeek(7);
+                stderrOf([&] {
+                    const FullDisk disk(4'000);
+                    EXPECT_FALSE(files.saveSlot(myData));
+                });
+            }
+            EXPECT_EQ(savedWeek(), c.week);
+            EXPECT_FALSE(fs::exists(path("p1.json.tmp")));
+        }
+    }
+}
+
+TEST_F(Saves, ASlotStaysAPairWhenItsStoresCannotBeRenamed) {
+    fs::remove(path("p1.json"));
+    fs::create_directory(path("p1.json"));
+    for (int week : {6, 7}) {
+        moveToWeek(week);
+        EXPECT_THAT(stderrOf([&] { EXPECT_FALSE(files.saveSlot(myData)); }), isOneLineWith("p1.json"));
+        EXPECT_EQ(savedWeek(), 6);
+    }
+}
+
+TEST_F(Saves, ADamagedSlotFileIsToldKeptAndNotUsed) {
+    struct Case {
+        std::string file, pointer, value, reason;
+    };
+    const Case cases[] = {
+        {"g1.json", "/WE", "", "WE: missing"},
+        {"g1.json", "/PD", "", "no product"},
+        {"g1.json", "/PD/FS", Json(std::vector(50, -222)).dump(), "no product"},
+        {"g1.json", "/PD/FS/0", "1", "PD: FS: out of range"},
+        {"g1.json", "/PD/FSN/0", "1", "FSN"},
+        {"g1.json", "/PD/PD/3", "", "wrong length"},
+        {"g1.json", "/LV", "0", "LV"},
+        {"g1.json", "/SCR", "0", "SCR"},
+        {"g1.json", "/GT", "2.5", "not a whole number"},
+        {"g1.json", "/GT", "4294967297", "GT"},
+        {"g1.json", "/WEP", "51", "WEP"},
+        {"g1.json", "/ACW/0", "7", "ACW"},
+        {"g1.json", "/DST", "12", "DST"},
+        {"g1.json", "/tut", R"("dance")", "tut"},
+        {"g1.json", "/extra", std::string(99, '[') + std::string(99, ']'), "nested"},
+        {"p1.json", "/5", "", "wrong length"},
+        {"p1.json", "/2", "[]", "not a record"},
+        {"p1.json", "/0/CH", "0", "CH"},
+        {"p1.json", "/0/CH", "7", "CH"},
+        {"p1.json", "/0/TOD", "2", "TOD"},
+        {"p1.json", "/1/CN", R"("5")", "not a number"},
+        {"p1.json", "/1/CN", "1e300", "CN"},
+        {"p1.json", "/1/SS", "0", "SS"},
+        {"p1.json", "/1/U/9", "-1", "U"},
+        {"p1.json", "/1/AD", "4", "AD"},
+        {"p1.json", "", "", "not JSON"},
+        {"p1.json", "", "[1e999]", "not JSON"},
+        {"p1.json", "", std::string(500'000, '['), "nested"},
+        {"p1.json", "", std::string(2'000'000, ' '), "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + c.pointer);
+        files.saveSlot(myData);
+        c.pointer.empty() ? write(c.file, c.value) : edit(c.file, c.pointer, c.value);
+        const std::string told = stderrOf([&] { EXPECT_FALSE(files.loadSlot(1)); });
+        EXPECT_THAT(told, testing::AllOf(isOneLineWith(c.file), HasSubstr(c.reason)));
+        EXPECT_TRUE(read(c.file + ".bad") == read(c.file));
+    }
+
+    files.saveSlot(myData);
+    edit("g1.json", "/extra", R"({"from": ["a later version"]})");
+    edit("p1.json", "/0/SS", "2.0");
+    EXPECT_TRUE(files.loadSlot(1));
+}
+
+TEST_F(Saves, AnUnusableKeyOfTheRootStartsAfreshAndTheOthersStay) {
+    myData.HS[2] = 77;
+    myData.TP = 3;
+    myData.MFX = false;
+    files.saveRoot(myData);
+    edit("data.json", "/HS/3", "null");
+    edit("data.json", "/TP", "");
+    edit("data.json", "/p/3/TOD", "1");
+    const std::string damaged = read("data.json");
+
+    SaveRoot repaired;
+    EXPECT_THAT(stderrOf([&] { repaired = ZUL_init::validate(files, dice); }), isOneLineWith("data.json"));
+    EXPECT_EQ(read("data.json.bad"), damaged);
+    // Placeholder stores take their cash from the game state that is there, but not their credit.
+    EXPECT_EQ(std::tuple(repaired.p[1].CH, repaired.p[1].CN, repaired.p[1].ML), std::tuple(Owner::None, 2e4, 2e5));
+    myData.HS = {};
+    myData.TP = 0;
+    myData.p = repaired.p;
+    EXPECT_TRUE(repaired == myData);
+    EXPECT_TRUE(files.loadRoot().myData == myData);
+}
+
+TEST_F(Saves, ALostRootCostsNoSavedGame) {
+    for (int slot : {3, 5, 6}) startGame(slot);
+    fs::remove(path("g1.json"));
+    write("p6.json", "[");
+    myData.SL[1] = myData.SL[6] = 1;
+
+    const std::function<void()> losses[] = {
+        [&] { fs::remove(path("data.json")); },   [&] { write("data.json", "{\"TP\":"); },
+        [&] { edit("data.json", "/SL", "[1]"); }, [&] { edit("data.json", "/SLP", "7"); },
+        [&] { edit("data.json", "/GP", ""); },
+    };
+    for (const auto& lose : losses) {
+        files.saveRoot(myData);
+        lose();
+        SaveRoot root;
+        stderrOf([&] { root = ZUL_init::validate(files, dice); });
+        for (int slot : kSlots) EXPECT_EQ(root.slotIsUsed(slot), slot == 3 || slot == 5);
+        EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(2, 3));
+    }
+}
+
+TEST_F(Saves, WithNoGameToRecoverTheRootIsFresh) {
+    fs::remove(path("p1.json"));
+    write("data.json", "not JSON");
+    SeededDice sameDice = dice;
+    stderrOf([&] { EXPECT_TRUE(ZUL_init::validate(files, dice) == ZUL_init::userData(sameDice)); });
+    EXPECT_EQ(read("data.json.bad"), "not JSON");
+}
+
+}  // namespace
+}  // namespace qv
