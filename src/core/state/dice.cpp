@@ -11,6 +11,11 @@ int Dice::random(double low, double high) {
     return roll(first, std::max(first, last));
 }
 
+int Dice::wobble(int faces) {
+    const int up = random(1, faces);
+    return up - random(1, faces);
+}
+
 int SeededDice::roll(int low, int high) {
     // SplitMix64. Against 64 bits, the bias of the remainder is far too small to meet in any game.
     std::uint64_t bits = state_ += 0x9e3779b97f4a7c15;

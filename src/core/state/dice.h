@@ -13,6 +13,9 @@ public:
     // A whole number from `low` to `high`, both included. A bound with a fraction is cut to its whole part.
     int random(double low, double high);
 
+    // One draw from 1 to `faces` less a second: a small push either way, most often near 0.
+    int wobble(int faces);
+
 private:
     // Always asked with low <= high.
     virtual int roll(int low, int high) = 0;

@@ -77,7 +77,7 @@ Stores player(const GameState& g, Level level, Dice& dice) {
         store.SSX = -dice.random(1, 50);
         store.ML = creditLimit(level);
         store.EMMS = dice.random(100, 200);
-        store.CC = dice.random(10, 25) * 7'500 + 75'000;
+        store.CC = store.expansionCost(dice.random(10, 25));
         store.MNTS = std::min(100, 60 + 10 * code(g.LV));
         for (int j : kProducts) store.UP[j] = 50 * j;
     }

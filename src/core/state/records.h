@@ -18,7 +18,8 @@ inline constexpr int kStoreCount = 6;
 inline constexpr int kProductCount = 50;
 inline constexpr int kSlotCount = 6;
 inline constexpr int kHistoryWeeks = 16;
-inline constexpr int kPlayer = 1;  // the player's store; the others are the computer's
+inline constexpr int kFullGauge = 1000;  // of morale and of reputation
+inline constexpr int kPlayer = 1;        // the player's store; the others are the computer's
 
 inline constexpr auto kStores = numbers<1, kStoreCount>();
 inline constexpr auto kComputerStores = numbers<2, kStoreCount>();
@@ -160,11 +161,14 @@ struct storeRecord {
     Money spendable() const { return CN + ML; }
     bool isBankrupt() const { return CN < 0 && ML < -CN; }
     bool onStrike() const { return EMMS < 100; }
+    bool sells(int product) const { return !onStrike() && U[product] > 0; }
     bool isBuilding() const { return CMP > 0; }
     bool isIdle() const { return CMP < 0; }  // no construction runs or is about to finish
     bool hasGrown() const { return SSX > 0; }
     bool bidCountsDouble() const { return DBL > 0; }
     Money premium() const { return INR * INC * SS; }
+    // At a price step; the weekly draw gives one from 10 to 25.
+    Money expansionCost(int step) const { return step * 7'500.0 * SS + 75'000; }
     int totalStock() const;
 
     bool operator==(const storeRecord&) const = default;

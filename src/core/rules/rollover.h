@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/state/game.h"
+
+namespace qv::startturn {
+
+// Turns the week over: draws the coming week's event, turn order, demand and offer, and readies every store for it.
+void reset_1(Game& game);
+
+}  // namespace qv::startturn
