@@ -14,8 +14,7 @@ WorldEvent drawBetween(Dice& dice, WorldEvent first, WorldEvent last) {
 
 // One of the dear products on the market, or any on it while none of those is.
 int drawDearProduct(const Game& game) {
-    constexpr int kFirstDear = 30;
-    const int first = game.market.anyOnMarket(kFirstDear) ? kFirstDear : 1;
+    const int first = game.market.firstDearProduct();
     int j = game.dice.random(first, kProductCount);
     while (!game.market.onMarket(j)) j = game.dice.random(first, kProductCount);
     return j;

@@ -47,6 +47,8 @@ struct ProductMarket {
     bool onMarket(int product) const { return FS[product] != kNotYet; }
     // Whether any product from `first` up is on the market. None at all is in the placeholder game.
     bool anyOnMarket(int first = 1) const;
+    // Where a draw among the dear products starts. A young market may have none yet, and then any product will do.
+    int firstDearProduct() const { return anyOnMarket(30) ? 30 : 1; }
 
     bool operator==(const ProductMarket&) const = default;
 };
