@@ -10,8 +10,9 @@ namespace qv::test {
 // An empty folder that is removed with everything in it.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "quarvelia-XXXXXX";
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    explicit TempFolder(const std::filesystem::path& parent) {
+        std::string pattern = parent / "quarvelia-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
         path_ = pattern;
     }

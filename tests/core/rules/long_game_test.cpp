@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "core/state/save_fields.h"
 #include "support/games.h"
 #include "support/temp_folder.h"
 
@@ -46,6 +45,44 @@ TEST(LongGame, StaysSoundAndSavesFaithfullyAtEveryLevel) {
                 }
                 test::beginWeek(game);
             }
+        }
+    }
+}
+
+// Puts each number that has a range at one of its ends, or leaves it.
+struct Stretcher {
+    Dice& dice;
+
+    template <loadsave::Number T>
+    void operator()(const char*, T& value, const loadsave::Between& limits) const {
+        const int end = std::is_enum_v<T> ? 0 : dice.random(-1, 2);
+        if (end != 0) value = static_cast<T>(end < 0 ? limits.low : limits.high);
+    }
+    template <loadsave::Number T, int N>
+    void operator()(const char* key, OneBased<T, N>& list, const loadsave::Between& limits) const {
+        for (T& value : list) (*this)(key, value, limits);
+    }
+    void operator()(const char*, const auto&...) const {}
+};
+
+// It is the sanitizers that find an overflow here.
+TEST(LongGame, GoesOnFromTheEdgesOfWhatASaveMayHold) {
+    for (int seed = 0; seed < 40; ++seed) {
+        SaveRoot myData = test::lateGame(kLevels[seed % 4], 10 + seed, seed);
+        SeededDice dice(seed);
+        Game game(myData, dice);
+        loadsave::listFields(game.g, Stretcher{dice});
+        loadsave::listFields(game.market, Stretcher{dice});
+        for (int i : kStores) {
+            loadsave::listFields(game.p[i], Stretcher{dice});
+            game.p[i].TOD = i;
+        }
+        ASSERT_EQ(std::ranges::max(game.market.PD), loadsave::kMarketUnits.high);
+
+        for (int week = 0; week < 30; ++week) test::playWeek(game);
+        for (const storeRecord& store : game.p) {
+            EXPECT_TRUE(std::isfinite(store.CN));
+            EXPECT_GE(std::ranges::min(store.U), 0);
         }
     }
 }

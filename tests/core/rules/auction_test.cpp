@@ -1,0 +1,107 @@
+#include "core/rules/auction.h"
+
+#include "core/rules/ranking.h"
+#include "core/rules/rules_test.h"
+
+namespace qv {
+namespace {
+
+using enum Level;
+using Bidding = test::RulesTest;
+
+TEST_F(Bidding, AStoreShortOfCashBidsByItsCash) {
+    const std::tuple<Money, Money, int> cases[] = {
+        {-100'000, 10'100, 100}, {-75'000, 20'100, 100}, {-74'999, 20'100, 200}, {-0.5, 40'100, 200},
+        {0, 50'100, 200},        {100'000, 80'100, 200}, {125'000, 90'100, 350},
+    };
+    for (const auto& [cash, bid, most] : cases) {
+        roll({1});
+        rival.CN = cash;
+        startturn::bidAuction(game, 2);
+        EXPECT_EQ(rival.AB, bid);
+        EXPECT_EQ(dice.asked, (test::Ranges{{1, most}}));
+    }
+}
+
+TEST_F(Bidding, ARichStoreBidsByItsNeedAndTheBidsSoFar) {
+    struct Case {
+        int permits, playersSize, leader;
+        Money leadingBid, reference;
+        std::vector<int> draws;
+        test::Ranges asked;
+        Money bid;
+    };
+    const Case cases[] = {
+        {0, 2, 3, 500'000, 2e5, {100}, {{100, 500}}, 560'000},
+        {0, 2, 3, 500'001, 2e5, {500}, {{500, 750}}, 600'001},
+        {0, 2, 1, 1'500'000, 1e6, {1, 100}, {{1, 6'000}, {100, 1'000}}, 1'510'000},
+        {0, 2, 1, 2'000'000, 1e6, {1, 1'000}, {{1, 6'000}, {1'000, 2'000}}, 1'900'000},
+        {0, 1, 1, 0, 2e5, {99, 10}, {{1, 300}, {10, 500}}, 51'000},
+        {0, 1, 1, 600'000, 2e5, {99, 10}, {{1, 300}, {10, 750}}, 651'000},
+        {0, 1, 1, 0, 2e5, {100, 1}, {{1, 300}, {1, 700}}, 180'100},
+        {1, 2, 1, 0, 2e5, {99, 1}, {{1, 300}, {1, 700}}, 180'100},
+        {0, 1, 3, 9, 125'001, {1}, {{1, 437}}, 0.9 * 125'001 + 100},
+        {1, 1, 3, 9, 125'000, {1}, {{1, 562}}, 87'600},
+        {2, 1, 3, 9, 2e5, {1}, {{1, 600}}, 100'100},
+    };
+    for (const Case& c : cases) {
+        restart(Beginner, 1, c.draws);
+        rival = {.CN = 2e7, .PMT = c.permits, .AB = 9e9};
+        player.SS = c.playersSize;
+        game.p[c.leader].AB = c.leadingBid;
+        g.ACH = c.reference;
+        startturn::bidAuction(game, 2);
+        EXPECT_EQ(rival.AB, c.bid);
+        EXPECT_EQ(dice.asked, c.asked);
+    }
+}
+
+TEST_F(Bidding, AStoreInDebtDoesNotGiveWayToAPoorerPlayer) {
+    restart(Intermediate, 1);
+    player = {.CN = -199'500, .AB = 5'000};
+    rival.CN = -1'000;
+    rival.ML = 500;
+    roll({1, 100});
+    startturn::bidAuction(game, 2);
+    EXPECT_EQ(rival.AB, 1'010);
+
+    rival.ML = 200'000;
+    player.AB = 50'000;
+    roll({1, 70'000});
+    startturn::bidAuction(game, 2);
+    EXPECT_EQ(rival.AB, 70'000);
+    EXPECT_EQ(dice.asked, (test::Ranges{{1, 200}, {40'000, 100'000}}));
+}
+
+TEST_F(Bidding, ADoubledBidCountsTwiceAndIsPaidOnce) {
+    g.AC = Auction::Open;
+    player.AB = 750'000;
+    player.DBL = 10;
+    rival.AB = 1'500'000;
+    startturn::auctionResult(game);
+    EXPECT_EQ(std::tuple(g.AC, g.ACH, player.PMT + rival.PMT, player.DBL), std::tuple(Auction::Tied, 1e6, 0, 10));
+
+    rival.AB = 1'499'999;
+    startturn::auctionResult(game);
+    EXPECT_EQ(std::tuple(g.AC, g.ACW, g.ACS), std::tuple(Auction::None, Bid{1, 1'500'000}, Bid{2, 1'499'999}));
+    EXPECT_EQ(std::tuple(player.PMT, player.CN, rival.CN), std::tuple(1, 40'000 - 750'000, 40'000));
+    EXPECT_FALSE(player.bidCountsDouble());
+}
+
+TEST_F(Bidding, WithNoBidsAtAllThePermitGoesToTheStoreShown) {
+    roll({99, 1, 2, 98, 97, 3, 10, 1});
+    startturn::auctionResult(game);
+    EXPECT_EQ(std::tuple(g.ACW, g.ACS, g.ACH), std::tuple(Bid{4, 600}, Bid{5, 110}, 125'000));
+    EXPECT_EQ(std::tuple(player.PMT, game.p[4].PMT, game.p[4].CN), std::tuple(0, 1, 40'000));
+}
+
+TEST_F(Bidding, ARankingHoldsEveryStoreOnceEvenWithEqualKeys) {
+    roll({7, 7, 57, 7, 99, 1, 2, 3});
+    const PerStore<int> tieBreakers = startturn::getNum(dice);
+    EXPECT_THAT(tieBreakers.items, testing::ElementsAre(7, 57, 99, 1, 2, 3));
+    EXPECT_THAT(startturn::rankBy({{10.5, 10, 11, 12, -5, -10}}, tieBreakers).items,
+                testing::ElementsAre(4, 3, 1, 2, 5, 6));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,82 @@
+#include "core/rules/computer_buying.h"
+
+#include "core/rules/rules_test.h"
+#include "core/rules/stock.h"
+
+namespace qv {
+namespace {
+
+using enum Level;
+using Buying = test::RulesTest;
+
+TEST_F(Buying, TakesTheQuantityThatTheMarketBears) {
+    struct Case {
+        Level level;
+        int week, demand, offered, own, others, holds;
+    };
+    const Case cases[] = {
+        {Beginner, 10, 100, 90, 0, 0, 90},   // the whole offer
+        {Beginner, 10, 60, 80, 0, 0, 0},     // too much of a product that few want
+        {Beginner, 10, 80, 100, 0, 50, 84},  // 38 to saturate the market, then quarters of the space: 15, 11, 9, 6, 5
+        {Beginner, 10, 500, 300, 0, 0, 97},  // quarters, until one is no whole unit
+        {Beginner, 10, 500, 300, 100, 0, 100}, {Expert, 3, 100, 300, 4, 0, 14},  // one whole lot
+        {Expert, 3, 100, 20, 10, 200, 30},   // the lot is no limit in a saturated market
+        {Expert, 12, 100, 20, 20, 200, 20},  // but later it is one only there
+        {Expert, 12, 100, 20, 20, 0, 40},
+    };
+    for (const Case& c : cases) {
+        restart(c.level, c.week);
+        launch(10, 500, c.demand, c.offered);
+        rival.U[10] = c.own;
+        player.U[10] = c.others;
+        startturn::buyGoods(game, 2);
+        EXPECT_EQ(rival.U[10], c.holds) << c.week << ' ' << c.demand << ' ' << c.offered;
+        EXPECT_EQ(market.PA[10], c.offered - (rival.U[10] - c.own));
+        EXPECT_TRUE(dice.asked.empty());
+    }
+}
+
+TEST_F(Buying, PrefersAProductItCanCornerAndThenTheDearerOne) {
+    restart(Beginner, 10);
+    for (int j : {5, 6}) launch(j, 100, 200, 100);
+    launch(40, 199, 200, 100);
+    player.U[40] = 1;
+    startturn::buyGoods(game, 2);
+    EXPECT_EQ(rival.U[6], 100);
+}
+
+TEST_F(Buying, ANaiveBuyerDrawsForEveryCandidateDearestFirst) {
+    restart(Beginner, 9, {10'000, 1, 2});
+    launch(30, 900, 60, 100);  // drawn for, but shunned
+    launch(20, 900, 200, 100);
+    launch(10, 100, 200, 100);
+    startturn::buyGoods(game, 2);
+    EXPECT_EQ(rival.U[10], 100);
+    EXPECT_EQ(dice.asked, test::Ranges(3, {1, 10'000}));
+}
+
+TEST_F(Buying, IsCheaperLateInAHardGame) {
+    const std::tuple<Level, int, Money, Money> cases[] = {
+        {Master, 25, 80'000, 100}, {Master, 26, 80'000, 30},   {Expert, 26, 80'000, 60},
+        {Expert, 26, 100'000, 30}, {Expert, 26, 112'500, 100}, {Intermediate, 26, 0, 100},
+    };
+    for (const auto& [level, week, cash, unitCost] : cases) {
+        restart(level, week);
+        launch(10, 500, 100, 20);
+        player.CN = 90'000;
+        rival.CN = cash;
+        startturn::buyGoods(game, 2);
+        EXPECT_EQ(std::tuple(rival.COG[10], rival.TODW, cash - rival.CN),
+                  std::tuple(unitCost, 20 * unitCost, 20 * unitCost));
+    }
+}
+
+TEST_F(Buying, AveragesTheCostWithHalvesUp) {
+    player.U[10] = 1;
+    player.COG[10] = 95;
+    addStock(player, 10, 1, 100);
+    EXPECT_EQ(std::pair(player.U[10], player.COG[10]), std::pair(2, 98.0));
+}
+
+}  // namespace
+}  // namespace qv

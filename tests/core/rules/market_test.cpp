@@ -1,0 +1,134 @@
+#include "core/rules/market.h"
+
+#include "core/rules/repricing.h"
+#include "core/rules/rules_test.h"
+
+namespace qv {
+namespace {
+
+using enum Level;
+
+// Product 10 costs 100 at the wholesaler and is worth 1,000.
+class Market : public test::RulesTest {
+protected:
+    static void shelve(storeRecord& store, int units, Money price) {
+        store.U[10] = units;
+        store.UP[10] = price;
+        store.COG[10] = 100;
+    }
+};
+
+TEST_F(Market, SellersShareTheDemandAndRefundTheDefects) {
+    launch(10, 1'000, 400);
+    market.PQ[10] = 10;
+    shelve(player, 300, 1'000);
+    shelve(rival, 100, 2'000);
+    player.ADL = 30'000;
+    rival.ADL = 10'000;
+    rival.COG[10] = -1;
+    player.USL[11] = player.SPF = 7;
+    roll({6, 1, 1, 10});
+    endturn::sellproducts(game);
+
+    // The shares are 49/72 and 23/72 and the average price is 1,250: 272 x 1.25 is capped at 300; 63 x 0.625 is 39.
+    EXPECT_EQ(std::tuple(player.USL[10], player.DUL[10], player.U[10], player.CN, player.SPF),
+              std::tuple(300, 45, 0, 40'000 + 255'000, 225'000));
+    EXPECT_EQ(std::tuple(rival.USL[10], rival.DUL[10], rival.UUL[10], rival.UPL[10], rival.USPF[10]),
+              std::tuple(39, 0, 61, 2'000, 74'100));
+    EXPECT_EQ(player.USL[11], 0);
+    EXPECT_EQ(dice.asked, test::Ranges(12, {1, 10}));
+}
+
+TEST_F(Market, ALoneSellerSellsByItsPriceAndItsReputation) {
+    const std::tuple<Money, int, int> cases[] = {
+        {0, 0, 9'000},    {100, 0, 9'000},   {1'500, 100, 100}, {2'500, 100, 120}, {5'001, 100, 0},  {6'000, 349, 50},
+        {7'500, 349, 80}, {4'000, 350, 750}, {5'000, 350, 200}, {10'000, 350, 16}, {10'001, 350, 0},
+    };
+    for (const auto& [price, reputation, sold] : cases) {
+        launch(10, 1'000, 3'001);
+        shelve(player, 9'000, price);
+        player.ADL = 1;
+        player.REP = reputation;
+        endturn::sellproducts(game);
+        EXPECT_EQ(player.USL[10], sold) << price;
+    }
+}
+
+TEST_F(Market, ComputerStoresSellMoreWhereThePlayerDoesNotCompete) {
+    struct Case {
+        Level level;
+        int week, stock, sold;  // of which its share is 20
+    };
+    const Case cases[] = {
+        {Master, 1, 100, 80},       {Master, 1, 50, 40},        {Master, 1, 35, 35},    {Expert, 5, 100, 20},
+        {Expert, 6, 100, 70},       {Expert, 6, 60, 50},        {Expert, 6, 39, 39},    {Intermediate, 15, 81, 20},
+        {Intermediate, 16, 81, 60}, {Intermediate, 16, 41, 25}, {Beginner, 25, 61, 20}, {Beginner, 26, 61, 30},
+        {Beginner, 26, 40, 20},
+    };
+    for (const Case& c : cases) {
+        restart(c.level, c.week);
+        launch(10, 1'000, 20);
+        shelve(rival, c.stock, 1'000);
+        rival.ADL = 1;
+        endturn::sellproducts(game);
+        EXPECT_EQ(rival.USL[10], c.sold) << c.week << ' ' << c.stock;
+    }
+}
+
+TEST_F(Market, AStoreOnStrikeSellsNothing) {
+    launch(10, 1'000, 400);
+    shelve(player, 50, 1);
+    player.EMMS = 99;
+    endturn::sellproducts(game);
+    EXPECT_EQ(std::tuple(player.USL[10], player.UUL[10], player.CN), std::tuple(0, 50, 40'000));
+}
+
+TEST_F(Market, ComputerStoresAnswerThePlayersPrice) {
+    struct Case {
+        Level level;
+        int week, playersStock;
+        Money cash, price;  // against the player's 100 and 1,000
+        test::Ranges asked;
+    };
+    const Case cases[] = {
+        {Expert, 9, 1, 200, 1, {{101, 252}}},
+        {Master, 9, 1, 200, 1, {{101, 303}}},
+        {Master, 10, 6, 79, 1'001, {{200, 500}}},
+        {Master, 10, 5, 79, 1'001, {}},
+        {Master, 10, 6, 80, 1'001, {}},
+        {Expert, 10, 6, 79, 2'000, {}},
+        {Expert, 10, 6, 79, 2'001, {{300, 1'000}}},
+        {Intermediate, 11, 6, 79, 3'001, {{400, 2'000}}},
+        {Beginner, 25, 6, 79, 1'001, {{200, 500}}},
+        {Beginner, 26, 6, 79, 3'501, {{500, 2'500}}},
+        {Beginner, 11, 0, 89, 1, {{202, 393}}},
+        {Beginner, 10, 0, 89, 1, {}},
+        {Expert, 1, 0, 99, 1, {{252, 393}}},
+        {Master, 1, 0, 99, 1, {{353, 393}}},
+        {Master, 1, 0, 100, 1, {}},
+    };
+    for (const Case& c : cases) {
+        restart(c.level, c.week);
+        launch(10, 101, 100);
+        shelve(player, c.playersStock, 1'000);
+        player.CN = 100;
+        shelve(rival, 0, c.price);
+        rival.CN = c.cash;
+        EXPECT_EQ(endturn::answeredPrice(game, rival, 10) == c.price, c.asked.empty());
+        EXPECT_EQ(dice.asked, c.asked);
+    }
+}
+
+TEST_F(Market, OnlyComputerStoresAreBailedOut) {
+    for (int j : {10, 11}) launch(j, 1'000, 100);
+    player = rival = {.CN = -300'000, .ML = 250'000};
+    game.p[3] = {.CN = -260'000, .ML = 250'000};
+    roll({1, 1, 1, 1, 1'234});
+    endturn::sellproducts(game);
+    EXPECT_EQ(std::pair(player.CN, player.ML), std::pair(-300'000.0, 250'000.0));
+    EXPECT_EQ(std::pair(rival.CN, rival.ML), std::pair(-273'766.0, 275'000.0));
+    EXPECT_EQ(std::pair(game.p[3].CN, game.p[3].ML), std::pair(-260'000.0, 275'000.0));
+}
+
+}  // namespace
+}  // namespace qv
