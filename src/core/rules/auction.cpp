@@ -15,7 +15,7 @@ struct ModestBid {
     Money base;
     int mostHundreds;
 };
-constexpr Money kAnyLoan = -std::numeric_limits<Money>::min();
+constexpr Money kAnyLoan = -std::numeric_limits<Money>::min();  // the last amount below 0
 // clang-format off
 constexpr ModestBid kModestBids[] = {
     {-100'000, 10'000, 100},

@@ -104,6 +104,13 @@ struct SlotPair {
         g.discard();
     }
 
+    bool save(const GameState& state, const Stores& stores) const {
+        if (!attempt(p, [&] { settle(); })) return false;
+        if (!attempt(g, [&] { g.stage(toJson(state)); })) return false;
+        if (!attempt(p, [&] { p.stage(toJson(stores)); })) return false;
+        return attempt(g, [&] { g.commit(); }) && attempt(p, [&] { p.commit(); });
+    }
+
     StagedFile g;
     StagedFile p;
 };
@@ -129,11 +136,7 @@ bool SaveFiles::saveRoot(const SaveRoot& myData) {
 bool SaveFiles::saveSlot(SaveRoot& myData) {
     myData.g.DST = getdate();
     const SlotPair pair(folder_, myData.SLP);
-    const bool saved =
-        attempt(pair.p, [&] { pair.settle(); }) && attempt(pair.g, [&] { pair.g.stage(toJson(myData.g)); }) &&
-        attempt(pair.p, [&] { pair.p.stage(toJson(myData.p)); }) && attempt(pair.g, [&] { pair.g.commit(); }) &&  //
-        attempt(pair.p, [&] { pair.p.commit(); });
-    if (!saved) {
+    if (!pair.save(myData.g, myData.p)) {
         quietly([&] { pair.settle(); });
         return false;
     }
