@@ -1,0 +1,39 @@
+#include "core/kit/bubble.h"
+
+#include "core/kit/widgets.h"
+
+namespace qv {
+
+Bubble::Bubble(Group& parent, const BubbleOptions& options) : Group(parent) {
+    const Size size = options.size;
+    const Bounds outline = engine::Transform::place(options.center)(Bounds::anchored({size.w + 42, size.h + 42}));
+    addFrame(*this, options.center, size);
+    addText(*this, options.center, options.text,
+            {.size = fontsize, .color = mycolor::kBlue, .wrap = size.w + 12, .maxHeight = size.h + 24});
+    if (options.arrow) {
+        Image& arrow = addImage(*this, options.center + options.arrow->offset, "PNG/arrow_blue40x40.png", {40, 40});
+        arrow.rotation = options.arrow->angle;
+        arrow.xScale = options.arrow->mirrored ? -1 : 1;
+    }
+
+    const Bounds area = options.touchArea.value_or(outline);
+    if (options.staysOnTap) {
+        addBlocker(*this, area.center(), {area.w, area.h});
+        return;
+    }
+    addTouchArea(*this, area.center(), "dismiss", {area.w, area.h}, [this, onDismiss = options.onDismiss] {
+        remove();
+        if (onDismiss) onDismiss();
+    });
+}
+
+BubbleOptions tipPrompt(Action onDismiss) {
+    return {.text = "Tap on tips to learn more.",
+            .center = {334, 254},
+            .size = {88, 48},
+            .arrow = BubbleOptions::Arrow{{80, 2}, 90},
+            .touchArea = kLeftOfButtons,
+            .onDismiss = std::move(onDismiss)};
+}
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+// The order in which the stores play this week. Its arrow starts the week.
+#include <fmt/core.h>
+
+#include "core/kit/screen.h"
+#include "core/kit/week_flow.h"
+#include "core/rules/identity.h"
+#include "core/rules/ranking.h"
+#include "core/scenes/scenes.h"
+#include "core/state/money.h"
+
+namespace qv {
+namespace {
+
+class TurnOrder : public Screen {
+public:
+    TurnOrder(Group& parent, App& app) : Screen(parent, app) {
+        addFrame(view, kCenter, {200, 270});
+        addText(view, {kCenter.x, 34}, "Week " + commaFormat(game.g.GT), {.size = fontsize + 8, .maxWidth = 130});
+        addText(view, {kCenter.x, 64}, "Turn Order", {.size = fontsize + 8});
+        addText(view, {kCenter.x, 102}, "Based On", {.size = fontsize + 2});
+        addText(view, {kCenter.x, 124}, turnRuleLabel(game.g.TODR), {.size = fontsize + 2});
+
+        const startturn::Ranking order = startturn::playOrder(game.p);
+        for (int place : kStores) {
+            const int store = order[place];
+            addText(view, {kCenter.x - 28, 144 + 22 * place},
+                    fmt::format("{}) {}", place, startturn::name(game.p, store)),
+                    {.size = fontsize + 2, .color = mycolor::getColor(game.p, store), .align = Align::Left});
+        }
+        rememberAdvertising(game.p);
+
+        addButton(view, {332, 33}, "done", looks::kArrow, [this] {
+            startWeek(game);
+            continueWeekStart(myApp, WeekStartStop::TurnOrder);
+        });
+        addRoundButton(view, {332, 287}, "tip", MenuIcon::Tip, [this] { tipOrLeave(HelpTopic::turnOrder); });
+    }
+
+private:
+    void goBack() override { myApp.goHome(kSlideRight); }
+};
+
+}  // namespace
+
+void addTurnOrder(App& myApp) { myApp.addScene<TurnOrder>("turnorder"); }
+
+}  // namespace qv

@@ -1,0 +1,99 @@
+#include "engine/sdl/desktop.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/sdl/handles.h"
+
+namespace engine::sdl {
+namespace {
+
+// A frame under a second and a half, so that the answer is on the screen by then.
+constexpr std::chrono::milliseconds kConnectTime{1450};
+
+std::filesystem::path takePath(char* text, const char* doing) {
+    if (!text) fail(doing);
+    std::filesystem::path path = text;
+    SDL_free(text);
+    return path;
+}
+
+bool connectsTo(const addrinfo& address) {
+    const int socket = ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC, address.ai_protocol);
+    if (socket < 0) return false;
+    const timeval patience{.tv_usec = 700'000};  // leaves time for a host's second address
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const bool connected = connect(socket, address.ai_addr, address.ai_addrlen) == 0;
+    close(socket);
+    return connected;
+}
+
+bool connectsTo(const std::string& host, int port) {
+    const addrinfo wanted{.ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) return false;
+    const addrinfo* address = found;
+    while (address && !connectsTo(*address)) address = address->ai_next;
+    const bool connected = address != nullptr;
+    freeaddrinfo(found);
+    return connected;
+}
+
+}  // namespace
+
+std::string Desktop::model() const {
+    utsname names{};
+    uname(&names);
+    return names.machine;
+}
+
+std::string Desktop::platformName() const { return SDL_GetPlatform(); }
+
+std::filesystem::path Desktop::documentsDirectory() const {
+    return takePath(SDL_GetPrefPath(nullptr, appName_.c_str()), "make the folder for saved games");
+}
+
+bool Desktop::networkIsUp() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        up |= (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return up;
+}
+
+// A name lookup cannot be given a time limit, so it runs on a thread that is left behind when it takes too long.
+bool Desktop::canConnect(const std::string& host, int port) {
+    std::packaged_task<bool()> attempt([host, port] { return connectsTo(host, port); });
+    std::future<bool> outcome = attempt.get_future();
+    std::thread(std::move(attempt)).detach();
+    return outcome.wait_for(kConnectTime) == std::future_status::ready && outcome.get();
+}
+
+void Desktop::openURL(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+void Desktop::requestExit() {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+}
+
+std::filesystem::path findAssets(const std::string& appName, const std::string& landmark) {
+    const std::filesystem::path own = takePath(SDL_GetBasePath(), "find the program's folder");
+    for (const std::filesystem::path& folder : {own, (own / ".." / "share" / appName).lexically_normal()}) {
+        if (std::filesystem::exists(folder / landmark)) return folder;
+    }
+    throw std::runtime_error("cannot find the assets: there is no " + (own / landmark).string());
+}
+
+}  // namespace engine::sdl

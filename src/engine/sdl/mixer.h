@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace engine::sdl {
+
+// Sound through SDL_mixer. Without an audio device nothing loads, and the game runs silent.
+class Mixer : public Audio {
+public:
+    explicit Mixer(std::filesystem::path assetFolder);
+    ~Mixer() override;
+
+    SoundHandle loadSound(const std::string& file) override { return load(file, false); }
+    SoundHandle loadStream(const std::string& file) override { return load(file, true); }
+    void play(SoundHandle sound, Playback playback) override;
+    void stop() override;
+
+private:
+    struct Loaded;
+
+    SoundHandle load(const std::string& file, bool streamed);
+    void applyVolume(double volume) override;
+
+    std::filesystem::path folder_;
+    bool open_;
+    std::vector<Loaded> sounds_;
+};
+
+}  // namespace engine::sdl

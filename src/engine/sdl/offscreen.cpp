@@ -1,0 +1,31 @@
+#include "engine/sdl/offscreen.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+Owned<SDL_Surface> makeScreen(Size size, double scale) {
+    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * scale)); };
+    return own(SDL_CreateRGBSurfaceWithFormat(0, pixels(size.w), pixels(size.h), 32, SDL_PIXELFORMAT_RGB888),
+               "make a screen");
+}
+
+}  // namespace
+
+Offscreen::Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, double scale)
+    : surface_(makeScreen(settings.content, scale)),
+      renderer_(own(SDL_CreateSoftwareRenderer(surface_.get()), "make a renderer"), assetFolder, settings) {}
+
+void Offscreen::savePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) fail("write the picture");
+}
+
+Color Offscreen::pixel(int x, int y) const {
+    const Uint32 value = static_cast<const Uint32*>(surface_->pixels)[y * surface_->w + x];
+    return {(value >> 16 & 255) / 255.0, (value >> 8 & 255) / 255.0, (value & 255) / 255.0};
+}
+
+}  // namespace engine::sdl

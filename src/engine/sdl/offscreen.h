@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/sdl/renderer.h"
+
+namespace engine::sdl {
+
+// A screen in memory, for running without a display.
+class Offscreen {
+public:
+    Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, double scale);
+
+    Assets& assets() { return renderer_.assets(); }
+    void render(const Stage& stage) { renderer_.render(stage); }
+
+    // Of the frame last rendered.
+    void savePng(const std::filesystem::path& file) const;
+    Color pixel(int x, int y) const;
+
+private:
+    Owned<SDL_Surface> surface_;
+    Renderer renderer_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,144 @@
+#include "engine/sdl/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "engine/stage.h"
+
+namespace engine::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Owned<SDL_Window> openWindow(const std::filesystem::path& assetFolder, const DisplaySettings& settings) {
+    const int width = static_cast<int>(settings.content.w);
+    const int height = static_cast<int>(settings.content.h);
+    // Hidden until the first frame is drawn, because making the renderer may replace the window.
+    auto window = own(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       width * settings.windowScale, height * settings.windowScale,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+                      "open a window");
+    SDL_SetWindowMinimumSize(window.get(), width, height);
+    if (const Owned<SDL_Surface> icon{IMG_Load((assetFolder / settings.icon).c_str())}) {
+        SDL_SetWindowIcon(window.get(), icon.get());
+    }
+    return window;
+}
+
+std::optional<Key> keyFor(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::back;
+        case SDLK_VOLUMEUP:
+        case SDLK_PLUS:
+        case SDLK_EQUALS:  // the key that carries the plus on many keyboards
+        case SDLK_KP_PLUS: return Key::volumeUp;
+        case SDLK_VOLUMEDOWN:
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return Key::volumeDown;
+        default: return std::nullopt;
+    }
+}
+
+// Returns when an event is waiting or the time is up.
+void sleepUntilEvent(std::optional<Duration> longest) {
+    if (!longest) {
+        SDL_WaitEvent(nullptr);
+    } else if (*longest > Duration::zero()) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*longest).count()));
+    }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger arrives as the mouse
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("find a display");
+
+    // Without a display SDL falls back on drivers that show nothing, where the game would run unseen for ever.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("cannot find a display");
+    }
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const std::filesystem::path& assetFolder, const DisplaySettings& settings)
+    : fps_(settings.fps),
+      window_(openWindow(assetFolder, settings)),
+      renderer_(own(SDL_CreateRenderer(window_.get(), -1, 0), "make a renderer"), assetFolder, settings) {}
+
+void Window::run(Stage& stage) {
+    const Duration frameTime = Duration(std::chrono::seconds(1)) / fps_;
+    SDL_ShowWindow(window_.get());
+    Clock::time_point last = Clock::now() - frameTime;
+    for (bool changed = true;; changed = false) {
+        // Time first, so that whatever an event starts is counted from now and not from before the sleep.
+        const auto elapsed = std::chrono::duration_cast<Duration>(Clock::now() - last);
+        last += elapsed;
+        const auto nextJob = stage.scheduler().timeToNextJob();
+        changed |= nextJob && *nextJob <= elapsed;
+        stage.advance(elapsed);
+
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return;
+            changed |= handle(event, stage);
+        }
+        if (changed) {
+            renderer_.render(stage);
+            std::this_thread::sleep_until(last + frameTime);
+        }
+
+        auto idle = stage.scheduler().timeToNextJob();
+        if (idle) *idle -= std::chrono::duration_cast<Duration>(Clock::now() - last);
+        sleepUntilEvent(idle);
+    }
+}
+
+bool Window::handle(const SDL_Event& event, Stage& stage) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
+            stage.touch({event.type == SDL_MOUSEBUTTONDOWN ? Touch::Began : Touch::Ended,
+                         locate(event.button.x, event.button.y)});
+            return true;
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) return false;
+            stage.touch({Touch::Moved, locate(event.motion.x, event.motion.y)});
+            return true;
+        case SDL_MOUSEWHEEL:
+            stage.wheel(locate(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto key = keyFor(event.key.keysym.sym);
+            // A back key that is held must not race through every screen.
+            if (!key || (event.key.repeat && key == Key::back)) return false;
+            stage.key({*key, event.type == SDL_KEYDOWN ? KeyEvent::Down : KeyEvent::Up});
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        default: return false;
+    }
+}
+
+Point Window::locate(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return renderer_.locate({static_cast<double>(x) / width, static_cast<double>(y) / height});
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/sdl/renderer.h"
+
+union SDL_Event;
+
+namespace engine::sdl {
+
+// The app's window and its event loop.
+class Window {
+public:
+    // Throws when there is no display.
+    Window(const std::filesystem::path& assetFolder, const DisplaySettings& settings);
+
+    Assets& assets() { return renderer_.assets(); }
+    // Returns when the window is closed or the app asks to exit. Sleeps while nothing moves.
+    void run(Stage& stage);
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    // True when the screen may look different afterwards.
+    bool handle(const SDL_Event& event, Stage& stage);
+    Point locate(int x, int y) const;
+
+    Video video_;
+    int fps_;
+    Owned<SDL_Window> window_;
+    Renderer renderer_;
+};
+
+}  // namespace engine::sdl

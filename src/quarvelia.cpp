@@ -1,0 +1,49 @@
+#include "quarvelia.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/kit/debug_log.h"
+#include "core/scenes/scenes.h"
+#include "core/state/save_root.h"
+#include "events/rules/chooser.h"
+
+namespace qv {
+namespace {
+
+loadsave::SaveFiles openSaveFiles(engine::System& system, const Config& config, const Quarvelia::Observers& observers) {
+    loadsave::SaveFiles files(system.documentsDirectory());
+    files.onSaved = [&config, onWrite = observers.onWrite](const std::string& file) {
+        debugLog(config, "ZUL: FILE SAVED " + file);
+        if (onWrite) onWrite(file);
+    };
+    files.onLoaded = [&config](const std::string& file) { debugLog(config, "ZUL: FILE LOADED " + file); };
+    return files;
+}
+
+std::string asJson(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+Quarvelia::Quarvelia(engine::Platform platform, Config settings, Dice& dice, Observers observers)
+    : config(std::move(settings)),
+      myDevice(platform.system, config),
+      files(openSaveFiles(platform.system, config, observers)),
+      myData(ZUL_init::validate(files, dice)),
+      myApp(platform, config, myDevice, Game(myData, dice), files, {endturn::checkevent, nullptr}) {
+    // An error ends the handler that raised it, never the game.
+    platform.stage.onError = [this, onError = observers.onError](const std::string& message) {
+        myApp.log("errorMessage = " + asJson(message));
+        if (onError) onError(message);
+    };
+
+    addCoreScenes(myApp);
+
+    myApp.log("Quarvelia on " + platform.system.platformName() + ", " + platform.system.model());
+    myApp.audio.resumeTheme();
+    platform.stage.run([this] { myApp.gotoScene("home", kFade); });
+    myApp.logMemory();
+}
+
+}  // namespace qv
