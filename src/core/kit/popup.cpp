@@ -9,6 +9,8 @@ constexpr double kMargin = 25;
 constexpr Size kAnswerSize{100, 50};
 
 void addBoxWithText(Group& dialog, Size size, const std::string& text, double textHeight) {
+    // Without a rim the pale blue would melt into the sky behind it.
+    dialog.add<engine::Polygon>({}, engine::roundedRectangle({size.w + 44, size.h + 44}, 22), mycolor::kBlue);
     boxBlue(dialog, {}, size);
     boxWhite(dialog, {0, 10}, {size.w - 10, size.h - 30});
     addText(

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <thread>
 
@@ -29,6 +29,11 @@ Owned<SDL_Window> openWindow(const std::filesystem::path& assetFolder, const Dis
         SDL_SetWindowIcon(window.get(), icon.get());
     }
     return window;
+}
+
+bool hasGraphicsCard() {
+    const auto exists = [](const char* device) { return access(device, F_OK) == 0; };
+    return exists("/dev/dri") || exists("/dev/nvidiactl") || exists("/dev/dxg");
 }
 
 std::optional<Key> keyFor(SDL_Keycode code) {
@@ -62,12 +67,14 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back on drivers that show nothing, where the game would run unseen for ever.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("find a display");
 
-    // Without a display SDL falls back on drivers that show nothing, where the game would run unseen for ever.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("cannot find a display");
+    // Without a graphics card OpenGL is emulated, which is far heavier than SDL's own drawing in software.
+    if (!hasGraphicsCard() && SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 }
 

@@ -1,0 +1,63 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "core/state/sound.h"
+#include "engine/bare_stage.h"
+#include "engine/sdl/desktop.h"
+#include "engine/sdl/mixer.h"
+
+namespace engine::test {
+namespace {
+
+using Services = BareStage;
+
+TEST_F(Services, RequestsCarryTheirPartsEncoded) {
+    system.showMailDialog("help@example.com?cc=x", "A & B", "Here's 100%: \n");
+    system.showStorePage("https://example.com/app", "a b", "");
+    EXPECT_EQ(effects, (Log{"open mailto:help@example.com%3Fcc%3Dx?subject=A%20%26%20B&body=Here%27s%20100%25%3A%20%0A",
+                            "open https://example.com/app?id=a%20b"}));
+}
+
+TEST(Desktop, ConnectsOnlyWhereSomebodyListens) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+
+    sdl::Desktop desktop("quarvelia");
+    EXPECT_FALSE(desktop.canConnect("127.0.0.1", ntohs(address.sin_port)));
+    listen(listener, 1);
+    EXPECT_TRUE(desktop.canConnect("127.0.0.1", ntohs(address.sin_port)));
+    close(listener);
+}
+
+TEST_F(Services, TheMixerLoadsEverySoundOfBothFlavoursAndNothingElse) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdl::Mixer mixer(assetFolder);
+    for (const std::string format : {"mp3", "aac"}) {
+        const auto file = [&](const char* name) { return "SND/" + format + name + "." + format; };
+        for (const char* name : qv::kSoundNames) {
+            EXPECT_TRUE(std::filesystem::exists(assetFolder / file(name)) && mixer.loadSound(file(name))) << file(name);
+        }
+        EXPECT_TRUE(std::filesystem::exists(assetFolder / file("Theme")) && mixer.loadStream(file("Theme")));
+        EXPECT_FALSE(mixer.loadSound(file("Nothing")));
+    }
+}
+
+TEST_F(Services, WithoutAnAudioDeviceAllIsSilent) {
+    setenv("SDL_AUDIODRIVER", "no such driver", 1);
+    sdl::Mixer mixer(assetFolder);
+    const SoundHandle sound = mixer.loadSound("SND/mp3Boip.mp3");
+    EXPECT_FALSE(sound);
+    mixer.play(sound, {});
+    mixer.stop();
+    mixer.setVolume(7);
+    EXPECT_EQ(mixer.volume(), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
