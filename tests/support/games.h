@@ -95,4 +95,28 @@ inline SaveRoot lateGame(Level level = Level::Expert, int week = 60, std::uint64
     return myData;
 }
 
+// A game with the largest figures that the screens must have room for.
+inline SaveRoot crowdedGame(Money cash = 1'000'000'000) {
+    SaveRoot myData = lateGame();
+    GameState& g = myData.g;
+    g.GT = 800;
+    g.WP = 1'000'000'000;
+    for (int i : kStores) {
+        storeRecord& store = myData.p[i];
+        store.SS = store.SSL = 27;
+        store.EMN = 270;
+        store.CN = store.CNS = store.GRH[kHistoryWeeks] = i == kPlayer ? cash : 900'000'000 + 1'234'567 * i;
+        store.SPF = 18'000'000 - 1'000'000 * (i - 1);
+        for (int j : kProducts) {
+            const int units = j > 20 ? 80 : 0;
+            store.U[j] = store.UUL[j] = units;
+            store.USL[j] = 30 * units;
+            store.USPF[j] = store.SPF / 30 * (units > 0);
+            store.UP[j] = store.UPL[j] = 99'999;
+            g.PD.PD[j] = 10'000;
+        }
+    }
+    return myData;
+}
+
 }  // namespace qv::test
