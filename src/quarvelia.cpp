@@ -6,6 +6,7 @@
 #include "core/scenes/scenes.h"
 #include "core/state/save_root.h"
 #include "events/rules/chooser.h"
+#include "events/scenes/scenes.h"
 
 namespace qv {
 namespace {
@@ -39,6 +40,7 @@ Quarvelia::Quarvelia(engine::Platform platform, Config settings, Dice& dice, Obs
     };
 
     addCoreScenes(myApp);
+    addEventScenes(myApp);
 
     myApp.log("Quarvelia on " + platform.system.platformName() + ", " + platform.system.model());
     myApp.audio.resumeTheme();

@@ -3,10 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr double kTextLeft = 240;
-constexpr double kTextWidth = 200;
-constexpr double kTextTop = 76;
-constexpr double kColumn = kTextLeft + kTextWidth / 2;
+constexpr double kColumn = 340;  // the middle of the right half
 constexpr double kAnswerY = 284;
 
 }  // namespace
@@ -15,27 +12,27 @@ CardFrame::CardFrame(Group& parent, const CardContent& content)
     : Group(parent),
       behindPicture(add<Group>()),
       picture(addImage(*this, kPicture, content.picture, kPortrait)),
-      title(addText(*this, {kColumn, 44}, content.title, {.size = fontsize + 14, .maxWidth = 236})),
-      text(addText(*this, {kTextLeft, kTextTop}, content.text,
+      title(addText(*this, {kColumn, 44}, content.title, {.size = content.titleSize, .maxWidth = 236})),
+      text(addText(*this, content.textCorner, content.text,
                    {.size = fontsize + 3,
                     .align = Align::Left,
                     .fromTop = true,
-                    .wrap = kTextWidth,
-                    .maxHeight = kAnswerY - 22 - kTextTop})) {
+                    .wrap = content.textWidth,
+                    .maxHeight = kAnswerY - 22 - content.textCorner.y})) {
     addFrame(*this, kCenter, kSize).toBack();
 }
 
 void CardFrame::crossOut() { addImage(*this, picture.position, "PNG/ex115x115.png", {115, 115}); }
 
-void CardFrame::addOK(Action onOK) { addAnswer(kColumn + 56, "OK", std::move(onOK)); }
+void CardFrame::addOK(Action onOK, const ButtonLook& look) { addAnswer(kColumn + 56, "OK", look, std::move(onOK)); }
 
 void CardFrame::addYesNo(Action onYes, Action onNo) {
-    addAnswer(kColumn - 56, "Yes", std::move(onYes));
-    addAnswer(kColumn + 56, "No", std::move(onNo));
+    addAnswer(kColumn - 56, "Yes", looks::kAnswer, std::move(onYes));
+    addAnswer(kColumn + 56, "No", looks::kAnswer, std::move(onNo));
 }
 
-void CardFrame::addAnswer(double x, const char* label, Action action) {
-    addLabelButton(*this, {x, kAnswerY}, label, fontsize + 5, looks::kAnswer, std::move(action));
+void CardFrame::addAnswer(double x, const char* label, const ButtonLook& look, Action action) {
+    addLabelButton(*this, {x, kAnswerY}, label, fontsize + 5, look, std::move(action));
 }
 
 }  // namespace qv

@@ -8,6 +8,9 @@ struct CardContent {
     Picture picture;
     std::string title;
     std::string text;
+    double titleSize = fontsize + 14;
+    Point textCorner{240, 76};  // top left
+    double textWidth = 200;
 };
 
 // The card on which events and endings are told: a picture on the left, a title over a text on the right, and the
@@ -26,11 +29,11 @@ public:
 
     // Lays a red cross over the picture.
     void crossOut();
-    void addOK(Action onOK);
+    void addOK(Action onOK, const ButtonLook& look = looks::kAnswer);
     void addYesNo(Action onYes, Action onNo);
 
 private:
-    void addAnswer(double x, const char* label, Action action);
+    void addAnswer(double x, const char* label, const ButtonLook& look, Action action);
 };
 
 }  // namespace qv

@@ -121,6 +121,7 @@ enum Number : int {
 constexpr bool isDisaster(int n) { return n >= Tornado && n <= Vuggle; }
 constexpr bool isNeutral(int n) { return n >= Charity && n <= PrivateLoan; }
 constexpr bool isVerdict(int n) { return n == CustomerVerdict || n == EmployeeVerdict; }
+constexpr bool isNews(int n) { return n >= TornadoWarning && n <= TaxCut; }
 constexpr bool isProductNews(int n) { return n >= QualityUp && n <= DemandFall; }
 
 constexpr int disasterAfter(WorldEvent warning) { return Tornado + code(warning) - code(WorldEvent::FirstWarning); }
