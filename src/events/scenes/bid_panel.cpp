@@ -10,7 +10,7 @@ namespace {
 
 constexpr Size kSize{300, 246};
 constexpr Size kQuestionSize{320, 190};
-constexpr Size kMessageSize{260, 130};
+constexpr Size kMessageSize{260, 110};
 
 AmountPickerOptions bidSteps(const GameState& g) {
     AmountPickerOptions options{.stepDown = bidStepDown, .stepUp = bidStepUp, .pad = {.closesOnBack = false}};
