@@ -71,9 +71,8 @@ eventCard skyPirate(const Dealer& d) {
     Money retailValue = 0;
     for (const int j : kProducts) retailValue += d.store.UP[j] * piratesShare(d.store.U[j]);
     const Money offer = 1.2 * retailValue;
-    const Wording words{
-        "Sky Pirate",
-        "A sky pirate offers {} for half your goods. His parrot keeps saying \"Act natural.\" Do you sell?"};
+    const Wording words{"Sky Pirate",
+                        "A sky pirate who wants to try paying for once offers {} for half your goods. Do you sell?"};
     const auto handOver = [=] {
         for (int& units : d.store.U) units -= piratesShare(units);
         d.temp = offer;
@@ -85,8 +84,9 @@ eventCard policeSting(const Dealer& d) {
     const Money fine = std::floor(0.25 * d.temp);
     d.store.CN -= fine;
     d.changeReputation(-350);
-    const Wording words{"Police Sting",
-                        "It was a sting, and the parrot was a sergeant. You are fined {} and your reputation falls."};
+    const Wording words{
+        "Police Sting",
+        "A sting! You did wonder why a pirate had a whistle. You are fined {} and your reputation falls."};
     return {words.with(dollars(fine)), "PNG/police.png", Sound::police};
 }
 

@@ -97,7 +97,7 @@ eventCard staffPerk(const Dealer& d) {
         {"Office Party", "The staff ask for {} for an office party. You are not exactly invited. Do you pay?"},
         {"Offsite",
          "Your employees could discuss thrift much better at a luxury resort. Will you spend {} on the meeting?"},
-        {"New Bathrooms", "The staff would like new bathrooms, indoors this time. Do you find the {}?"},
+        {"New Bathrooms", "The staff would like new bathrooms, indoors this time. Will you pay the {}?"},
         {"New Uniforms", "Your employees are tired of being mistaken for the sofas. Will you buy new uniforms for {}?"},
         {"Yoga Training", "You asked the staff to be more flexible. They ask for {} for yoga training. Do you pay?"},
         {"Esteem Therapy", "Your employees would like {} for self-esteem therapy, if they are worth it. Are they?"},
