@@ -7,6 +7,7 @@
 #include "core/state/save_root.h"
 #include "events/rules/chooser.h"
 #include "events/scenes/scenes.h"
+#include "trade/scenes.h"
 
 namespace qv {
 namespace {
@@ -41,6 +42,7 @@ Quarvelia::Quarvelia(engine::Platform platform, Config settings, Dice& dice, Obs
 
     addCoreScenes(myApp);
     addEventScenes(myApp);
+    addTradeScenes(myApp);
 
     myApp.log("Quarvelia on " + platform.system.platformName() + ", " + platform.system.model());
     myApp.audio.resumeTheme();

@@ -8,6 +8,7 @@ namespace qv {
 class TownScreen : public Screen {
 public:
     static constexpr Point kTitle{70, 31};
+    static constexpr Point kHeading{274, 31};  // between the title and the menu button
 
     // Adds the title picture, the menu button and the tip button.
     TownScreen(Group& parent, App& app, const char* titlePicture, HelpTopic topic);

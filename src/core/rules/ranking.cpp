@@ -21,11 +21,7 @@ Ranking rankBy(const PerStore<double>& values, const PerStore<int>& tieBreakers)
     return ranking;
 }
 
-Ranking getRanking(const Game& game) {
-    PerStore<double> cash;
-    for (int i : kStores) cash[i] = game.p[i].CN;
-    return rankBy(cash, getNum(game.dice));
-}
+Ranking getRanking(const Game& game) { return rankBy(fieldOfEach(game.p, &storeRecord::CN), getNum(game.dice)); }
 
 Ranking playOrder(const Stores& p) {
     Ranking order;

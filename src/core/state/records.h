@@ -178,6 +178,13 @@ struct storeRecord {
 
 using Stores = PerStore<storeRecord>;
 
+template <typename T>
+PerStore<T> fieldOfEach(const Stores& p, T storeRecord::*field) {
+    PerStore<T> values;
+    for (int i : kStores) values[i] = p[i].*field;
+    return values;
+}
+
 inline int storeCapacity(const GameState& g, const storeRecord& store) { return store.SS * g.BSS; }
 inline int freeSpace(const GameState& g, const storeRecord& store) {
     return storeCapacity(g, store) - store.totalStock();

@@ -1,6 +1,6 @@
 #include "events/scenes/card_particles.h"
 
-#include "engine/particles.h"
+#include "core/kit/coins.h"
 
 namespace qv {
 namespace {
@@ -25,13 +25,7 @@ EmissionShape diamond(double side) {
 EmissionShape cloudBase() { return {.kind = EmissionShape::OnLine, .radius = 60, .step = 30}; }
 
 // clang-format off
-Preset coins() {
-    return {{-120, -30}, 15, 1s, {
-        .picture = "PNG/coin62x62.png", .size = {62, 62},
-        .speed = {250, 50}, .speedChange = -0.5, .spread = 360, .weight = 0.35,
-        .fadeOut = -2, .fadeOutDelay = 1s,
-        .rotation = {90}, .spin = 180}};
-}
+Preset coins() { return {{-120, -30}, 15, 1s, coinScatter({90})}; }
 
 Preset stars() {
     return {{-120, -30}, 30, 1s, {

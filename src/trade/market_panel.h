@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/kit/widgets.h"
+#include "core/state/game.h"
+
+namespace qv {
+
+struct MarketPanelOptions {
+    Picture portrait;             // stands there until a product is selected
+    bool colorsEstimate = false;  // by the player's note
+};
+
+// The right half of the wholesaler and of the player's store: how full the store is, and the market for one product.
+class MarketPanel : public Group {
+public:
+    MarketPanel(Group& parent, const Game& game, MarketPanelOptions options);
+
+    // Draws it all anew from the records.
+    void showProduct(int j);
+
+private:
+    void gauge();
+    void introduce();
+    void graph(int j);
+
+    const Game& game_;
+    MarketPanelOptions options_;
+};
+
+}  // namespace qv

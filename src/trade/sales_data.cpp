@@ -1,0 +1,51 @@
+// The last of the three weekly reports. Its arrow begins the player's turn.
+#include "core/kit/town_screen.h"
+#include "core/kit/week_flow.h"
+#include "trade/sales_view.h"
+#include "trade/scenes.h"
+
+namespace qv {
+namespace {
+
+class SalesData : public Screen {
+public:
+    SalesData(Group& parent, App& app) : Screen(parent, app) {
+        addFrame(view, kCenter, {432, 272});
+        addImage(view, TownScreen::kTitle, "PNG/accounting108x40.png", {108, 40});
+        addText(view, TownScreen::kHeading, kSalesTitle, {.size = fontsize + 5});
+        addButton(view, kTopRightButton, "done", looks::kArrow, [this] {
+            saveTurnStart(myApp);
+            enterTown(myApp);
+        });
+        addRoundButton(view, kBottomRightButton, "tip", MenuIcon::Tip, [this] {
+            showHint();
+            tipOrLeave(HelpTopic::salesresult);
+        });
+
+        if (carriedProducts(game.player).empty()) {
+            addText(view, kCenter, "Because you carried no products last week, there is nothing to report.",
+                    {.size = fontsize + 10, .color = mycolor::kRed, .wrap = 300, .maxHeight = 200});
+            return;
+        }
+        sales_ = view.add<SalesView>({}, *this, SalesViewOptions{.listHeight = 230});
+        if (game.myData.isFirstGame() && game.g.GT < 3) {
+            sales_->holdHintBack(true);
+            showBubble(tipPrompt([this] { showHint(); }));
+        }
+    }
+
+private:
+    void showHint() {
+        if (sales_) sales_->holdHintBack(false);
+    }
+
+    void goBack() override { myApp.goHome(kSlideRight); }
+
+    Ref<SalesView> sales_;
+};
+
+}  // namespace
+
+void addSalesData(App& myApp) { myApp.addScene<SalesData>("salesresult_3"); }
+
+}  // namespace qv
