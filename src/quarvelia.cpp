@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "budgets/help.h"
+#include "budgets/scenes.h"
 #include "core/kit/debug_log.h"
 #include "core/scenes/scenes.h"
 #include "core/state/save_root.h"
 #include "events/rules/chooser.h"
 #include "events/scenes/scenes.h"
+#include "side/scenes.h"
 #include "trade/scenes.h"
 
 namespace qv {
@@ -33,7 +36,7 @@ Quarvelia::Quarvelia(engine::Platform platform, Config settings, Dice& dice, Obs
       myDevice(platform.system, config),
       files(openSaveFiles(platform.system, config, observers)),
       myData(ZUL_init::validate(files, dice)),
-      myApp(platform, config, myDevice, Game(myData, dice), files, {endturn::checkevent, nullptr}) {
+      myApp(platform, config, myDevice, Game(myData, dice), files, {endturn::checkevent, help::create}) {
     // An error ends the handler that raised it, never the game.
     platform.stage.onError = [this, onError = observers.onError](const std::string& message) {
         myApp.log("errorMessage = " + asJson(message));
@@ -43,6 +46,8 @@ Quarvelia::Quarvelia(engine::Platform platform, Config settings, Dice& dice, Obs
     addCoreScenes(myApp);
     addEventScenes(myApp);
     addTradeScenes(myApp);
+    addBudgetScenes(myApp);
+    addSideScenes(myApp);
 
     myApp.log("Quarvelia on " + platform.system.platformName() + ", " + platform.system.model());
     myApp.audio.resumeTheme();

@@ -58,7 +58,7 @@ void BuyBox::refuse(Size size, const std::string& text, Action next) {
 
 void BuyBox::borrowPrompt() {
     picker_.setAmount(most_);
-    const Money loan = loanFor(game.player, most_ * wholesaleCost(product_));
+    const Money loan = game.player.loanFor(most_ * wholesaleCost(product_));
     if (loan <= 0) return;  // the cash covers it, so BUY will do
     screen.showDialog(Question{
         .size = {230, 180},

@@ -22,8 +22,6 @@ Purchase checkBuy(const Game& game, int j, double units) {
     return game.player.isBankrupt() ? Purchase::NoCredit : Purchase::NoMoney;
 }
 
-Money loanFor(const storeRecord& store, Money price) { return price - std::max(store.CN, 0.0); }
-
 double moreUnits(double units, int most) {
     constexpr Bands<int> kStepByRoomLeft{{{1, 0}, {10, 1}, {25, 10}, {150, 25}}, 50};
     return units + kStepByRoomLeft(most - units);

@@ -11,9 +11,6 @@ int maxAffordable(const Game& game, int j);
 enum class Purchase { NotOnOffer, NoRoom, NoCredit, NoMoney, TooDear, Allowed, Nothing };
 Purchase checkBuy(const Game& game, int j, double units);
 
-// The part of a price that the cash does not cover.
-Money loanFor(const storeRecord& store, Money price);
-
 // Where the arrows take an amount. Going up never passes `most`.
 double moreUnits(double units, int most);
 double fewerUnits(double units);

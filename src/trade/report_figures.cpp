@@ -44,7 +44,7 @@ Overhead comingOverhead(const Game& game) {
         .maintenance = maintenanceCost(game.g, store, store.MNT),
         .image = imageCost(game.g, store, store.IMG),
         .publicService = publicServiceCost(game.g, store, store.PUS),
-        .insurance = store.IN || store.INA >= store.INC ? std::ceil(store.premium()) : 0,
+        .insurance = store.IN || store.INA >= store.INC ? store.premium() : 0,
         .ads = advertisingCost(game.g, store, store.AD),
         .loanInterest = store.CN < 0 ? -0.01 * store.CN * store.LR : 0,
     };

@@ -19,6 +19,27 @@ struct Config {
     int networkPort = 80;
 
     std::string emailHelmo = "support@example.com";
+    std::string notice = "Made by Helmox";
+    std::string makerUrl = "https://helmox.example.com/";
+    std::string privacyUrl = "https://helmox.example.com/privacy";
+
+    // This game in the app stores.
+    std::string storeUrl = "https://store.example.com/app";
+    std::string appleStoreId = "000000000";
+    std::string appleRatingId = "000000000";
+    std::string androidPackage = "com.example.quarvelia";
+
+    // The maker's other games.
+    struct Site {
+        std::string name;  // as shown
+        std::string url;
+    };
+    Site plm{"plentimore.example.com", "https://plentimore.example.com/"};
+    Site qmb{"quombary.example.com", "https://quombary.example.com/"};
+    Site sld{"sellandro.example.com", "https://sellandro.example.com/"};
+    std::string glyphmereUrl = "https://glyphmere.example.com/";
+    std::string clinkwortUrl = "https://clinkwort.example.com/";
+    std::string hopplebugUrl = "https://hopplebug.example.com/";
 };
 
 namespace config {

@@ -19,10 +19,13 @@ void Jukebox::play(Sound sound) {
     if (myData_.SFX) audio_.play(effects_.at(code(sound)), {});
 }
 
-void Jukebox::resumeTheme() {
-    if (musicOn || !myData_.MFX || !themeAudio) return;
+void Jukebox::playTheme() {
     audio_.play(themeAudio, {.channel = 1, .loop = true});
-    musicOn = true;
+    musicOn = static_cast<bool>(themeAudio);
+}
+
+void Jukebox::resumeTheme() {
+    if (!musicOn && myData_.MFX) playTheme();
 }
 
 void Jukebox::stopAll() {

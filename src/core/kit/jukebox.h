@@ -18,7 +18,8 @@ public:
     void loadEffects();
 
     void play(Sound sound);
-    // Starts the theme unless it is playing already.
+    void playTheme();
+    // Starts the theme if it is wanted and not playing already.
     void resumeTheme();
     void stopAll();
     void changeVolume(int tenths);

@@ -93,9 +93,8 @@ void bookBudgets(const GameState& g, storeRecord& store) {
 
 void autoBuyInsurance(storeRecord& store) {
     if (store.IN) return;
-    store.IN = store.INA >= store.INC;
-    store.INL = store.IN ? std::ceil(store.premium()) : 0;
-    store.CN -= store.INL;
+    store.INL = 0;
+    if (store.INA >= store.INC) buyCover(store);
 }
 
 void payBudgets(Game& game, int i) {
@@ -122,6 +121,12 @@ void payexpenses(Game& game, int i) {
     store.CN += store.IPL;
     autoBuyInsurance(store);
     payBudgets(game, i);
+}
+
+void buyCover(storeRecord& store) {
+    store.IN = true;
+    store.INL = store.premium();
+    store.CN -= store.INL;
 }
 
 Money payTaxes(Game& game, int i) {

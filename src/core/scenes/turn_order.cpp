@@ -1,10 +1,8 @@
 // The order in which the stores play this week. Its arrow starts the week.
-#include <fmt/core.h>
-
 #include "core/kit/screen.h"
+#include "core/kit/turn_order_list.h"
 #include "core/kit/week_flow.h"
 #include "core/rules/identity.h"
-#include "core/rules/ranking.h"
 #include "core/scenes/scenes.h"
 #include "core/state/money.h"
 
@@ -19,14 +17,7 @@ public:
         addText(view, {kCenter.x, 64}, "Turn Order", {.size = fontsize + 8});
         addText(view, {kCenter.x, 102}, "Based On", {.size = fontsize + 2});
         addText(view, {kCenter.x, 124}, turnRuleLabel(game.g.TODR), {.size = fontsize + 2});
-
-        const startturn::Ranking order = startturn::playOrder(game.p);
-        for (int place : kStores) {
-            const int store = order[place];
-            addText(view, {kCenter.x - 28, 144 + 22 * place},
-                    fmt::format("{}) {}", place, startturn::name(game.p, store)),
-                    {.size = fontsize + 2, .color = mycolor::getColor(game.p, store), .align = Align::Left});
-        }
+        addTurnOrderList(view, {kCenter.x - 28, 166}, 22, game.p, false);
         rememberAdvertising(game.p);
 
         addButton(view, {332, 33}, "done", looks::kArrow, [this] {

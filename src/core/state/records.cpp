@@ -1,5 +1,6 @@
 #include "core/state/records.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace qv {
@@ -10,6 +11,8 @@ bool ProductMarket::anyOnMarket(int first) const {
     }
     return false;
 }
+
+Money storeRecord::premium() const { return std::ceil(INR * INC * SS); }
 
 int storeRecord::totalStock() const { return std::accumulate(U.begin(), U.end(), 0); }
 

@@ -168,7 +168,9 @@ struct storeRecord {
     bool isIdle() const { return CMP < 0; }  // no construction runs or is about to finish
     bool hasGrown() const { return SSX > 0; }
     bool bidCountsDouble() const { return DBL > 0; }
-    Money premium() const { return INR * INC * SS; }
+    // The part of a price that the cash does not cover.
+    Money loanFor(Money price) const { return CN > 0 ? price - CN : price; }
+    Money premium() const;  // of this week's insurance
     // At a price step; the weekly draw gives one from 10 to 25.
     Money expansionCost(int step) const { return step * 7'500.0 * SS + 75'000; }
     int totalStock() const;

@@ -1,0 +1,149 @@
+#include <fstream>
+
+#include "support/playtest.h"
+
+namespace qv::test {
+namespace {
+
+using drive::Effects;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class FrontEnd : public Playtest {
+protected:
+    void fillSlots(int count) {
+        SaveRoot root = startedGame();
+        for (root.SLP = count; root.SLP >= 1; --root.SLP) {
+            root.SL[root.SLP] = 200;
+            install(root);
+        }
+    }
+};
+
+TEST_F(FrontEnd, TheFirstGameSkipsSlotAndLevelAndCanBeBackedOutOf) {
+    press("PLAY GAME");
+    EXPECT_EQ(scene(), "pickRole");
+    back();
+    EXPECT_EQ(myData().SLP, 0);
+    EXPECT_THAT(takeEffects(), IsEmpty());
+
+    press("PLAY GAME", "character6");
+    EXPECT_EQ(takeEffects(), (Effects{"write data.json", "write g1.json", "write p1.json"}));
+    EXPECT_EQ(std::tuple(scene(), g().LV, player().CH, myData().p[2].CH),
+              std::tuple("wholesaler", Level::Beginner, Owner::Grix, Owner::Quila));
+    EXPECT_THAT(texts(), Contains(HasSubstr("Go to WHOLESALER")));
+}
+
+TEST_F(FrontEnd, AGameResumesInThePlayersTurnOrAtTheRanking) {
+    press("PLAY GAME", "character1", "home");
+    restart();
+    press("PLAY GAME");
+    EXPECT_EQ(scene(), "wholesaler");
+
+    press("endTurn", "YES");
+    const SaveRoot closed = myData();
+    press("done", "done");
+    restart();
+    press("PLAY GAME");
+    EXPECT_EQ(scene(), "rankorder");
+    EXPECT_EQ(takeEffects(), Effects{"stop audio"});
+    EXPECT_TRUE(myData() == closed);
+}
+
+TEST_F(FrontEnd, AFirstGameWhoseSlotIsGoneLeadsToTheSlots) {
+    press("PLAY GAME", "character1", "home");
+    myData().SL[1] = 1;
+    press("PLAY GAME");
+    EXPECT_EQ(scene(), "newOrContinue");
+
+    myData().SL[1] = 200;
+    std::ofstream(folder.path() / "p1.json") << "[";
+    press("back", "PLAY GAME");
+    EXPECT_EQ(std::ranges::count(texts(), "New Game"), 6);
+    EXPECT_TRUE(myData().slotIsUsed(1));
+}
+
+TEST_F(FrontEnd, ANewGameGoesIntoTheChosenSlotAtTheChosenLevel) {
+    fillSlots(1);
+    press("PLAY GAME", "slot4", "BEGINNER");
+    back();
+    press("MASTER", "character3");
+    const auto saved = myApp().files.loadSlot(4);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(std::tuple(saved->g.LV, saved->p[kPlayer].CH, saved->p[kPlayer].ML),
+              std::tuple(Level::Master, Owner::Siggy, 300'000));
+    EXPECT_EQ(myData().GP, 3);
+}
+
+TEST_F(FrontEnd, DeletingASlotAsksFirstAndOnlyClearsItsMarker) {
+    fillSlots(2);
+    press("PLAY GAME", "delete2");
+    back();
+    press("delete2", "CANCEL");
+    EXPECT_THAT(takeEffects(), IsEmpty());
+
+    press("delete2", "YES");
+    EXPECT_EQ(takeEffects(), Effects{"write data.json"});
+    EXPECT_TRUE(myData().slotIsUsed(1) && !myData().slotIsUsed(2) && myApp().files.loadSlot(2));
+    press("slot2");
+    EXPECT_EQ(scene(), "pickLevel");
+}
+
+TEST_F(FrontEnd, TheSlotsFullNoticeComesThreeTimesAndTheBackKeyOnlyClosesIt) {
+    fillSlots(kSlotCount);
+    press("PLAY GAME");
+    for (int visit = 1; visit <= 4; ++visit) {
+        EXPECT_EQ(canPress("dismiss"), visit <= 3) << visit;
+        if (visit <= 3) back();
+        EXPECT_EQ(scene(), "newOrContinue");
+        press("delete1", "CANCEL", "back", "PLAY GAME");  // leaves a back-key hook behind, if any can be
+    }
+    EXPECT_LT(myData().SMSG, 0);
+}
+
+TEST_F(FrontEnd, TheExitQuestionEndsTheAppOnlyOnYes) {
+    back();
+    EXPECT_EQ(controls(), (std::vector<std::string>{"Yes", "No"}));
+    back();
+    press("exit", "No");
+    EXPECT_THAT(takeEffects(), IsEmpty());
+    press("exit", "Yes");
+    EXPECT_EQ(takeEffects(), Effects{"exit"});
+}
+
+TEST_F(FrontEnd, KeysAndSoundsFollowTheFlavour) {
+    for (int presses = 0; presses < 12; ++presses) harness->key(engine::Key::volumeDown);
+    harness->key(engine::Key::volumeUp);
+    EXPECT_DOUBLE_EQ(harness->audio.volume(), 0.1);
+
+    for (drive::Flavour flavour : {drive::Flavour::Apple, drive::Flavour::Simulator}) {
+        const bool apple = flavour == drive::Flavour::Apple;
+        options.flavour = flavour;
+        harness.emplace(options, dice);
+        settle();
+        back();  // not heard, or the exit question would cover the buttons
+        EXPECT_THAT(harness->effects, Contains(apple ? "sound SND/aacTheme.aac" : "sound SND/mp3Theme.mp3"));
+        EXPECT_THAT(controls(), IsSupersetOf({"PLAY GAME", apple ? "about" : "exit"}));
+    }
+}
+
+TEST_F(FrontEnd, OnlyTheDebugBuildWritesALog) {
+    for (bool debug : {false, true}) {
+        options.debugLog = debug;
+        testing::internal::CaptureStderr();
+        restart();
+        back();
+        harness->stage.run([] { throw std::runtime_error("a \"fault\""); });
+        harness->errors.clear();
+        const std::string log = testing::internal::GetCapturedStderr();
+        for (const char* line : {"ZUL: FILE LOADED", "ZUL: FILE SAVED", "home: key down back", "textures",
+                                 R"(errorMessage = "a \"fault\"")"}) {
+            EXPECT_EQ(log.find(line) != std::string::npos, debug) << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
