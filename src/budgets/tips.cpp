@@ -1,4 +1,6 @@
 // The help topics, to be read from the title screen.
+#include <utility>
+
 #include "budgets/help.h"
 #include "budgets/scenes.h"
 #include "core/kit/screen.h"
@@ -57,12 +59,14 @@ private:
 
     void openTopic(HelpTopic topic) {
         if (helpBox && !helpBox->isClosing()) return;  // another topic is on its way in
+        helpOpen = true;
         helpBox.remove();
         helpBox = view.add<help::HelpPanel>({}, myApp, topic);
     }
 
+    // The first back key is the topic's, even if its close button has sent it on its way already.
     void goBack() override {
-        if (helpBox && !helpBox->isClosing()) return helpBox->slideClose();
+        if (std::exchange(helpOpen, false) && helpBox) return helpBox->slideClose();
         leave();
     }
 
@@ -73,6 +77,7 @@ private:
 
     Ref<Group> current;
     Ref<help::HelpPanel> helpBox;
+    bool helpOpen = false;
     int entries_ = 0;
 };
 

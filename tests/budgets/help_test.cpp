@@ -64,7 +64,8 @@ TEST_F(Help, TheTipsScreenShowsOneTopicAtATime) {
     harness->wait(400ms);
     press("Insurance");  // while the other is sliding out
     expectTopic("Insurance", 3);
-    back();
+    touch("close");
+    back();  // meant for the topic, not for the screen
     press("End My Turn");
     expectTopic("End My Turn", 1);
 
