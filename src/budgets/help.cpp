@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kTextWidth = 340;
 constexpr double kTextLeft = kCenter.x - kTextWidth / 2;
-constexpr double kTextMiddle = 170;
+constexpr double kTextTop = 82;
 constexpr double kBlockGap = 20;
 
 // The title and the page label stand on one line, centred together.
@@ -25,10 +25,8 @@ void addHeading(Group& page, const std::string& title, const std::string& label)
 
 void addBlocks(Group& page, const Page& blocks) {
     constexpr TextStyle kBlock{.size = fontsize + 2, .align = Align::Left, .fromTop = true, .wrap = kTextWidth};
-    Group& column = page.add<Group>({kTextLeft, 0});
-    double y = 0;
-    for (const char* block : blocks) y += addText(column, {0, y}, block, kBlock).bounds().h + kBlockGap;
-    column.position.y = kTextMiddle - (y - kBlockGap) / 2;
+    double y = kTextTop;
+    for (const char* block : blocks) y += addText(page, {kTextLeft, y}, block, kBlock).bounds().h + kBlockGap;
 }
 
 }  // namespace

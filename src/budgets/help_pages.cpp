@@ -36,15 +36,13 @@ Topic store() {
     return {"My Store",
             {{"Tap a product's icon or its price tag to select it.",
               "The Profit Estimate is what you can expect to net on each unit sold, as long as your price is not too "
-              "high for "
-              "customers.",
+              "high for customers.",
               "The higher the Profit Estimate, the more a product can do for you."},
              threeBars(),
              estimateRule(),
              {"Tap the pencil to change a product's retail price.",
               "All Stores shows the whole week's supply only when you take the last turn. Any store that plays after "
-              "you may "
-              "still buy more."},
+              "you may still buy more."},
              endingTheTurn("Your products go on sale, the next week begins, and you get to see the sales results.")},
             "myStore"};
 }
@@ -63,29 +61,26 @@ Topic wholesaler() {
 }
 
 Topic accounting() {
-    return {
-        "Accounting",
-        {{"History (Net Cash) shows how each store's net cash has moved over time.",
-          "Sales shows last week's net profit from sales. It leaves out overhead, taxes, permits, construction, and "
-          "whatever you gained or lost through events between turns."},
-         returns("A return stings twice: you lose the profit and the cost of the unit."),
-         pieChart(),
-         {"There is no sales data for products that you did not carry.",
-          "Size shows how much shelf space each store has in all."},
-         {"Overhead is everything that it costs to run your store for a week.",
-          "If your profit from sales stays below your recurring expenses, you are heading for serious trouble."}}};
+    return {"Accounting",
+            {{"History (Net Cash) shows how each store's net cash has moved over time.",
+              "Sales shows last week's net profit from sales. It leaves out overhead, taxes, permits, construction, "
+              "and whatever you gained or lost through events between turns."},
+             returns("A return stings twice: you lose the profit and the cost of the unit."),
+             pieChart(),
+             {"There is no sales data for products that you did not carry.",
+              "Size shows how much shelf space each store has in all."},
+             {"Overhead is everything that it costs to run your store for a week.",
+              "If your profit from sales stays below your recurring expenses, you are heading for serious trouble."}}};
 }
 
 Topic salesresult() {
     return {"Sales Data",
             {{"Sales Data shows last week's net profit from sales. It leaves out overhead, taxes, permits, "
-              "construction, and "
-              "whatever you gained or lost through events between turns."},
+              "construction, and whatever you gained or lost through events between turns."},
              returns("With each return you lose the profit, and also what you paid the wholesaler for the unit."),
              pieChart(),
              {"You can only see the sales of products that you carried. To find out how your rivals do with something "
-              "else, "
-              "stock a few units of it."}}};
+              "else, stock a few units of it."}}};
 }
 
 Topic bank() {
@@ -95,8 +90,7 @@ Topic bank() {
              {"What you earn from sales pays your loan back automatically.",
               "Once the debt is gone, your money goes into savings and earns interest."},
              {"Mind your credit limit. If your loan goes above it, the bank seizes and sells everything you own, and "
-              "you are "
-              "bankrupt.",
+              "you are bankrupt.",
               "Read the small print, too: the Savings Rate is per year, but the Loan Rate is per week."}}};
 }
 
@@ -136,8 +130,7 @@ Topic labor() {
 Topic insurance() {
     return {"Insurance",
             {{"Insurance covers lawsuits, burglaries, natural disasters, construction overruns and other misfortunes "
-              "that may "
-              "befall your store.",
+              "that may befall your store.",
               "It does not cover poor sales."},
              {"A covered loss is paid back in full: 100%.",
               "A policy lasts for one week only, so it has to be renewed every turn."},
@@ -156,8 +149,7 @@ Topic turnOrder() {
         "Turn Order",
         {{"Each week's turn order is decided by one of eleven things:",
           "Advertising, store image, public service, store maintenance, employee salary, employee morale, store "
-          "reputation, "
-          "store size, wealth, wholesale spending or growth potential."},
+          "reputation, store size, wealth, wholesale spending or growth potential."},
          {"A bigger store, more spending, and better morale and reputation will put you ahead more often than not.",
           "Going before the others gives you first pick at the Wholesaler, which pays even when it costs you more."}}};
 }
