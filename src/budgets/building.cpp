@@ -15,8 +15,6 @@ constexpr Bands<const char*> kEffort{{{2, "Minimal Effort"}, {3, "Less Effort"},
 constexpr Bands<const char*> kCondition{
     {{20, "Falling Apart"}, {40, "Neglected"}, {70, "Standard"}, {90, "Good Shape"}}, "Tip-Top Shape"};
 
-std::string weeks(int count) { return commaFormat(count) + (count == 1 ? " week" : " weeks"); }
-
 class Building : public ManagementScreen {
 public:
     Building(Group& parent, App& app)

@@ -19,4 +19,6 @@ std::string commaFormat(double value) {
 
 std::string dollars(Money amount) { return (amount < 0 ? "-$" : "$") + commaFormat(std::abs(amount)); }
 
+std::string weeks(int count) { return commaFormat(count) + (count == 1 ? " week" : " weeks"); }
+
 }  // namespace qv

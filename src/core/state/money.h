@@ -15,4 +15,7 @@ std::string commaFormat(double value);
 // "$1,200", or "-$1,200" for a negative amount.
 std::string dollars(Money amount);
 
+// "1 week", "3 weeks".
+std::string weeks(int count);
+
 }  // namespace qv

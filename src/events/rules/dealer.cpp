@@ -28,6 +28,4 @@ Deck::mapped_type plainCard(eventCard card) {
     return [card = std::move(card)](const Dealer&) { return card; };
 }
 
-std::string weeks(int count) { return commaFormat(count) + (count == 1 ? " week" : " weeks"); }
-
 }  // namespace qv

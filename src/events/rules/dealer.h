@@ -44,7 +44,4 @@ Deck newsCards();
 // A card that only tells something, and always the same.
 Deck::mapped_type plainCard(eventCard card);
 
-// "1 week", "3 weeks".
-std::string weeks(int count);
-
 }  // namespace qv
