@@ -36,11 +36,11 @@ constexpr OneBased<Prompt, 3> kPrompts{{{
     {"Tap on Store Image, then tap on Change Budget to set your store image budget.",
      {138, 88},
      {140, 100},
-     {{98, -32}, 45}},
+     {{92, -34}, 45}},
     {"Tap on Public Service, then tap on Change Budget to set your public service budget.",
      {153, 88},
      {155, 90},
-     {{100, 30}, 45}},
+     {{94, 28}, 45}},
 }}};
 
 constexpr Point rowCenter(int row) { return {321, 28 + 63 * row}; }

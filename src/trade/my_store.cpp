@@ -63,8 +63,8 @@ private:
                                          }});
         if (isTutorialWeek(1) && !priceChanged) {
             showBubble({.text = "Consider pricing your first set of products at MORE.",
-                        .center = {284, 98},
-                        .size = {166, 42}},
+                        .center = {283, 86},
+                        .size = {166, 48}},
                        &editor);
         }
         priceChanged = true;

@@ -47,6 +47,16 @@ void drawTownMap(benchmark::State& state) {
     }
 }
 
+// A screen with particles, once they are at their thickest.
+void drawParticles(benchmark::State& state, const char* scene, int card, engine::Duration thickest) {
+    RunningGame game(test::crowdedGame());
+    game.press("wholesalerTouch");
+    game.enter(scene, {{{"event", card}}});
+    game.harness.wait(thickest);
+    game.draw();
+    for (auto _ : state) game.draw();
+}
+
 // Halfway through the slide that the first screen's arrow starts.
 void drawSlide(benchmark::State& state, const char* from) {
     RunningGame game(test::crowdedGame());
@@ -58,12 +68,15 @@ void drawSlide(benchmark::State& state, const char* from) {
     for (auto _ : state) game.draw();
 }
 
-// From the request until the screen stands, the removal of the one before it included.
+// From the request until the screen has been drawn once, the removal of the one before it included.
 void buildScreen(benchmark::State& state, const char* scene) {
     RunningGame game(test::crowdedGame());
     game.press("wholesalerTouch");
     const Params params{{{"event", std::string_view(scene) == "event_0" ? 80 : 7}, {"op", 2}}};
-    for (auto _ : state) game.enter(scene, params);
+    for (auto _ : state) {
+        game.enter(scene, params);
+        game.draw();
+    }
     if (!game.harness.errors.empty()) state.SkipWithError(game.harness.errors.front().c_str());
 }
 
@@ -92,6 +105,11 @@ void memoryOverALongGame(benchmark::State& state) {
 }
 
 BENCHMARK(drawTownMap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawParticles, tornado, "event_1", 32, 4s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawParticles, frost, "event_1", 35, 4s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawParticles, fire, "event_1", 36, 4s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawParticles, coins, "event_1", 2, 900ms)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawParticles, fireworks, "event_gameover", 0, 1400ms)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawSlide, rankorder, "rankorder")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawSlide, salesresult_2, "salesresult_2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawSlide, salesresult_3, "salesresult_3")->Unit(benchmark::kMillisecond);

@@ -3,10 +3,18 @@
 #include "core/kit/widgets.h"
 
 namespace qv {
+namespace {
+
+constexpr Color kShadow{0.23, 0.18, 0.32, 0.22};
+
+}  // namespace
 
 Bubble::Bubble(Group& parent, const BubbleOptions& options) : Group(parent) {
     const Size size = options.size;
     const Bounds outline = engine::Transform::place(options.center)(Bounds::anchored({size.w + 42, size.h + 42}));
+    // The shadow lifts it off the white panels that it mostly stands on.
+    add<engine::Polygon>(options.center + Point{1.5, 3}, engine::roundedRectangle({outline.w + 1, outline.h}, 21),
+                         kShadow);
     addFrame(*this, options.center, size);
     addText(*this, options.center, options.text,
             {.size = fontsize, .color = mycolor::kBlue, .wrap = size.w + 12, .maxHeight = size.h + 24});
