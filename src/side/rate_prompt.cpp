@@ -34,8 +34,7 @@ private:
         myApp.saveRoot();
         const Config& config = myApp.config;
         myApp.system.showStorePage(config.storeUrl, config.isApple ? config.appleRatingId : "", "");
-        addBlocker(view);
-        after(5ms, [this] { myApp.gotoScene("turnorder", kFade); });
+        fadeSoon("turnorder");
     }
 
     void goBack() override { myApp.goHome(kSlideRight); }

@@ -28,9 +28,7 @@ public:
         addSubMenuClose(view, [this] { goBack(); });
 
         showSoundButton();
-        addCircle(1, "Games", {"Games", 10}, [this] {
-            after(5ms, [this] { myApp.gotoScene("moregames", kFade, {{{"gonext", "acOption"}}}); });
-        });
+        addCircle(1, "Games", {"Games", 10}, [this] { fadeSoon("moregames", {{{"gonext", "acOption"}}}); });
         addCircle(2, "Feedback", {"Feedback", 9}, [this] { sendFeedback(); });
         addCircle(3, "More", {"More", 8}, [this] { myApp.gotoScene("helmox", kCrossFade); });
 

@@ -12,7 +12,8 @@ protected:
 };
 
 TEST_F(Touches, ReachTheTopmostShownButton) {
-    addButton(root, {100, 100}, "under").setFace("PNG/transparent.png", "PNG/transparent.png");
+    Button& under = addButton(root, {100, 100}, "under");
+    under.setFace("PNG/transparent.png", "PNG/transparent.png");
     Group& cover = root.add<Group>();
     addButton(cover, {100, 100}, "over");
     root.add<Rect>({100, 100}, Size{80, 80}, Color{});  // takes no touches
@@ -24,7 +25,10 @@ TEST_F(Touches, ReachTheTopmostShownButton) {
     cover.visible = false;
     tap({100, 100});
     tap({121, 100});
-    EXPECT_EQ(log, (Log{"over", "under", "under"}));
+    cover.visible = true;
+    under.toFront();
+    tap({100, 100});
+    EXPECT_EQ(log, (Log{"over", "under", "under", "under"}));
 }
 
 TEST_F(Touches, FollowTurnedScaledAndMirroredGroups) {

@@ -109,7 +109,7 @@ BENCHMARK_CAPTURE(drawParticles, tornado, "event_1", 32, 4s)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(drawParticles, frost, "event_1", 35, 4s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawParticles, fire, "event_1", 36, 4s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawParticles, coins, "event_1", 2, 900ms)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawParticles, fireworks, "event_gameover", 0, 1400ms)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawParticles, fireworks, "event_gameover", 0, 1030ms)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawSlide, rankorder, "rankorder")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawSlide, salesresult_2, "salesresult_2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawSlide, salesresult_3, "salesresult_3")->Unit(benchmark::kMillisecond);

@@ -51,7 +51,7 @@ inline constexpr std::array kImageVariants{engine::ImageVariant{"@2x", 2, 1.5}, 
 inline constexpr engine::DisplaySettings kDisplay{
     .title = "Quarvelia",
     .icon = "PNG/icon-qv.png",
-    .fontFile = "fonts/Dosis-Bold.otf",
+    .fontFile = "fonts/Dosis-Bold.otf",  // on every flavour: it stands for "Distro-Bold" and "DISTROB" alike
     .content = {480, 320},
     .bleed = {570, 380},
     .barColor = {0.23, 0.18, 0.32},

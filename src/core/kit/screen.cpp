@@ -24,6 +24,10 @@ void Screen::hide(Phase phase) {
     willHide();
 }
 
+void Screen::fadeSoon(const char* scene, const Params& params) {
+    addBlocker(effects()).after(5ms, [this, scene, params] { myApp.gotoScene(scene, kFade, params); });
+}
+
 Group& Screen::effects() {
     if (!effects_) {
         effects_ = myApp.effects.add<Group>();

@@ -51,6 +51,8 @@ protected:
     void tip(HelpTopic topic);
     // The simulator has no back key, so there the tip button of a screen without another way out stands in for it.
     void tipOrLeave(HelpTopic topic) { myApp.myDevice.isSimulator ? goBack() : tip(topic); }
+    // Fades to another screen a moment from now, unless this one has been left by then.
+    void fadeSoon(const char* scene, const Params& params = {});
     // A group over the screen for particles and their timers. It goes as soon as the screen starts to leave.
     Group& effects();
 

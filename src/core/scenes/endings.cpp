@@ -26,7 +26,7 @@ ParticleType firework(const char* picture, double size) {
             .spread = 360,
             .alpha = {0, 0.25},
             .fadeIn = 3,
-            .fadeOut = -0.9,
+            .fadeOut = -1.8,
             .fadeOutDelay = 500ms,
             .life = 4s};
 }
@@ -37,7 +37,8 @@ ParticleType explosion() {
     type.speed = {65, 65};
     type.speedChange = -1;
     type.scale = {0.02};
-    type.grow = 0.5;
+    type.grow = 0.8;
+    type.maxScale = 0.36;
     type.turnedToMotion = true;
     return type;
 }
@@ -47,7 +48,7 @@ ParticleType starsAndSmoke() {
     type.speed = {10, 10};
     type.weight = 0.01;
     type.scale = {0.45, 0.15};
-    type.grow = 0.2;
+    type.grow = 0.08;
     type.rotation = {0, 360};
     return type;
 }

@@ -22,9 +22,7 @@ public:
         addColumnFrame(view);
         addWideButton(1, "PLAY GAME", [this] { playGame(); });
         addWideButton(2, "TIPS & HINTS", [this] { myApp.gotoScene("tips", kSlideRight); });
-        addWideButton(3, "MORE GAMES", [this] {
-            after(5ms, [this] { myApp.gotoScene("moregames", kFade, {{{"gonext", "home"}}}); });
-        });
+        addWideButton(3, "MORE GAMES", [this] { fadeSoon("moregames", {{{"gonext", "home"}}}); });
         if (myApp.config.isApple) {
             addIcon(-1, "about", kAboutIcon, leadsTo("helmo"));
         } else if (myApp.config.isGoogle) {
