@@ -21,9 +21,8 @@ public:
         tipButton.visible = game.player.totalStock() > 0;
         if (game.player.totalStock() == 0) {
             addText(view, {36, 168},
-                    "You currently have no products to sell.\n\nPlease visit the Wholesaler and purchase items you "
-                    "want to sell "
-                    "from your store.",
+                    "You currently have no products to sell.\n\n"
+                    "Please visit the Wholesaler and purchase items you want to sell from your store.",
                     {.size = fontsize + 3, .align = Align::Left, .wrap = 190});
             return;
         }
