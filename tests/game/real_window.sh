@@ -67,8 +67,7 @@ start() {
 
 gone() { ! kill -0 "$game" 2>/dev/null; }
 
-leave() {
-    click exit Yes
+expect_clean_end() {
     eventually gone
     wait "$game" || fail "the game ended with status $?"
     local twin_process=$TWIN_PID
@@ -87,12 +86,14 @@ click "PLAY GAME" character2 wholesalerTouch row1 buy MID BUY menu endTurn YES
 eventually saved g1.json '"GT":2,.*"SCR":2,'
 saved p1.json '^\[\{[^}]*"COG":\[[0,]*[1-9]' || fail "the player bought nothing"
 back
-leave
+click exit Yes
+expect_clean_end
 
 start
 click "PLAY GAME" done done
 saved g1.json '"WE":([1-9]|1[0-7]),' && click OK
 click done done done
 eventually saved g1.json '"GT":2,.*"SCR":1,'
-click home
-leave
+# From here on the twin's dice may show it other things than the window, so this time it is asked to quit from outside.
+kill "$game"
+expect_clean_end
