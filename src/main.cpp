@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/sdl/desktop.h"
+#include "engine/sdl/folder_lock.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/window.h"
 #include "quarvelia.h"
@@ -14,15 +15,19 @@ void play() {
     using qv::config::kAppName;
     using qv::config::kDisplay;
 
+    engine::sdl::Desktop desktop(kAppName);
+    // Two games in one folder would write over each other's list of saved games.
+    const engine::sdl::FolderLock lock(desktop.documentsDirectory());
+
     const std::filesystem::path assets = engine::sdl::findAssets(kAppName, "PNG/bg_main.png");
     engine::sdl::Window window(assets, kDisplay);
     engine::sdl::Mixer mixer(assets);
-    engine::sdl::Desktop desktop(kAppName);
     engine::Stage stage(kDisplay.content, window.assets());
 
     qv::SeededDice dice(std::time(nullptr));
     qv::Quarvelia game({stage, mixer, desktop}, qv::Config{}, dice);
     window.run(stage);
+    game.myApp.scenes.willExit();
 }
 
 }  // namespace

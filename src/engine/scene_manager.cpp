@@ -36,6 +36,10 @@ void SceneManager::gotoScene(const std::string& name, SceneChange change, Params
     layer_.stage().later([=, this, params = std::move(params)] { begin(name, change, params); });
 }
 
+void SceneManager::willExit() {
+    if (current_) layer_.stage().run([this] { current_->willExit(); });
+}
+
 void SceneManager::begin(const std::string& name, SceneChange change, const Params& params) {
     if (changing_) finish();
     previous_ = std::exchange(current_, create(name, params));

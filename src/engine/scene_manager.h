@@ -35,6 +35,8 @@ public:
     explicit Scene(Group& parent) : Group(parent) {}
     virtual void show(Phase) {}
     virtual void hide(Phase) {}
+    // The app is ending with this as its current scene.
+    virtual void willExit() {}
 };
 
 class SceneManager {
@@ -49,6 +51,8 @@ public:
 
     // Begins when the running callback has returned. No touch reaches anything until the change is over.
     void gotoScene(const std::string& name, SceneChange change, Params params = {});
+    // Tells the current scene, even one that is still on its way in, that the app is ending.
+    void willExit();
 
     // While a scene is being built, the current name is already its own.
     const std::string& currentName() const { return currentName_; }

@@ -4,6 +4,12 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+constexpr std::chrono::milliseconds kDoubleClickTime{400};
+constexpr double kDoubleClickReach = 6;
+
+}  // namespace
 
 Stage::Stage(Size size, Assets& assets) : size_(size), assets_(assets), root_(*this) {}
 
@@ -22,10 +28,21 @@ void Stage::touch(const Touch& touch) {
     run([&] {
         if (touch.phase == Touch::Began) {
             deliver({Touch::Cancelled, touch.position});
-            if (Node* node = nodeAt(touch.position)) touched_ = *node;
+            Node* node = nodeAt(touch.position);
+            if (node && !isStrayRepeat(*node, touch.position)) touched_ = *node;
         }
+        if (touched_) lastTouch_ = {touched_, touch.position, scheduler_.now()};
         deliver(touch);
     });
+}
+
+bool Stage::isStrayRepeat(const Node& target, Point position) const {
+    if (!lastTouch_ || scheduler_.now() - lastTouch_->time >= kDoubleClickTime) return false;
+    if (length(position - lastTouch_->position) > kDoubleClickReach) return false;
+    // A list that was dragged is one control with all its rows.
+    const Node* node = &target;
+    while (node && node != lastTouch_->control.get()) node = node->parent();
+    return node == nullptr;
 }
 
 void Stage::deliver(const Touch& touch) {

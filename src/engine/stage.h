@@ -20,6 +20,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
 
     void advance(Duration elapsed);
+    // A touch that begins within 400 ms and 6 units of the last one that counted reaches only the control that took
+    // that one. So the second half of a double click never lands on what the first has brought up or uncovered.
     void touch(const Touch& touch);
     void wheel(Point position, double notches);
     void key(const KeyEvent& event);
@@ -53,6 +55,7 @@ private:
 
     void guarded(const Action& callback);
     void tidy();
+    bool isStrayRepeat(const Node& target, Point position) const;
     void deliver(const Touch& touch);
 
     struct Tie {
@@ -61,6 +64,11 @@ private:
     struct OwnedListener {
         Ref<Node> owner;
         KeyListener hear;
+    };
+    struct CountedTouch {
+        Ref<Node> control;
+        Point position;
+        Duration time;
     };
 
     Size size_;
@@ -72,6 +80,7 @@ private:
     std::vector<OwnedListener> keyListeners_;
     std::deque<Action> deferred_;
     Ref<Node> touched_;
+    std::optional<CountedTouch> lastTouch_;
     bool touchEnabled_ = true;
     unsigned effectSeed_ = 0;
 };

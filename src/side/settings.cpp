@@ -86,9 +86,12 @@ private:
 
     void tell(Size size, const char* text) { showDialog(Message{.size = size, .text = text, .hides = {&view}}); }
 
-    void willHide() override {
+    void saveChange() {
         if (hasChanged) myApp.saveRoot();
     }
+
+    void willHide() override { saveChange(); }
+    void willExit() override { saveChange(); }
 
     void goBack() override { myApp.gotoScene("home", kCrossFade); }
 

@@ -41,6 +41,9 @@ private:
 
     void goBack() override { myApp.goHome(kSlideRight); }
 
+    // The week has begun by now, and prices may have been set for it.
+    void willExit() override { saveTurnStart(myApp); }
+
     Ref<SalesView> sales_;
 };
 

@@ -2,12 +2,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/state/sound.h"
 #include "engine/bare_stage.h"
 #include "engine/sdl/desktop.h"
+#include "engine/sdl/folder_lock.h"
 #include "engine/sdl/mixer.h"
+#include "support/temp_folder.h"
 
 namespace engine::test {
 namespace {
@@ -33,6 +36,28 @@ TEST(Desktop, ConnectsOnlyWhereSomebodyListens) {
     listen(listener, 1);
     EXPECT_TRUE(desktop.canConnect("127.0.0.1", ntohs(address.sin_port)));
     close(listener);
+}
+
+TEST(Desktop, TakesAnEmptyDataHomeForUnset) {
+    const qv::test::TempFolder home;
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), home.path() / ".local/share/quarvelia/");
+}
+
+TEST(FolderLock, KeepsASecondOutWhileItLastsAndIsNotInherited) {
+    const qv::test::TempFolder folder;
+    std::optional<sdl::FolderLock> lock(folder.path());
+    EXPECT_THROW(sdl::FolderLock{folder.path()}, std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    FILE* browser = popen("echo started; exec cat /dev/zero", "r");
+    std::fgetc(browser);
+    lock.reset();
+    EXPECT_NO_THROW(sdl::FolderLock{folder.path()});
+    pclose(browser);
+
+    EXPECT_NO_THROW(sdl::FolderLock{folder.path() / "cannot be locked"});
 }
 
 TEST_F(Services, TheMixerLoadsEverySoundOfBothFlavoursAndNothingElse) {

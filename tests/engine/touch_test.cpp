@@ -9,6 +9,12 @@ protected:
     Button& addButton(Group& parent, Point at, const std::string& name, Size size = {40, 40}) {
         return parent.add<Button>(at, name, size, logs(name));
     }
+
+    // Long enough after the last one not to count as the second half of a double click.
+    void tapAfresh(Point at) {
+        wait(400ms);
+        tap(at);
+    }
 };
 
 TEST_F(Touches, ReachTheTopmostShownButton) {
@@ -20,7 +26,7 @@ TEST_F(Touches, ReachTheTopmostShownButton) {
 
     tap({100, 100});
     cover.alpha = 0;
-    tap({100, 100});
+    tapAfresh({100, 100});
     cover.alpha = 0.1;
     cover.visible = false;
     tap({100, 100});
@@ -62,6 +68,41 @@ TEST_F(Touches, PressAButtonOnlyWhileTheyStayOnIt) {
     EXPECT_EQ(log, Log{});
 }
 
+TEST_F(Touches, ThatRepeatTheLastOneReachOnlyItsControl) {
+    const std::tuple<Duration, Point, bool, Log> cases[] = {
+        {150ms, {100, 100}, false, {"first", "first"}},
+        {399ms, {100, 106}, true, {"first"}},
+        {400ms, {100, 100}, true, {"first", "uncovered"}},
+        {0ms, {105, 104}, true, {"first", "uncovered"}},
+    };
+    addButton(root, {100, 100}, "uncovered");
+    for (const auto& [pause, at, firstGoes, reached] : cases) {
+        Button& first = addButton(root, {100, 100}, "first");
+        tapAfresh({100, 100});
+        if (firstGoes) first.remove();
+        wait(pause);
+        tap(at);
+        EXPECT_EQ(takeLog(), reached) << pause.count();
+        if (!firstGoes) first.remove();
+    }
+}
+
+TEST_F(Touches, ThatAreDroppedOrMissEverythingDelayNoOther) {
+    Button& first = addButton(root, {100, 100}, "first");
+    tap({100, 100});
+    first.remove();
+    addButton(root, {100, 100}, "second");
+    for (int taps = 0; taps < 3; ++taps) {
+        wait(150ms);
+        tap({100, 100});
+    }
+    EXPECT_EQ(takeLog(), (Log{"first", "second"}));
+
+    tapAfresh({122, 100});
+    tap({118, 100});
+    EXPECT_EQ(takeLog(), Log{"second"});
+}
+
 class Table : public Touches {
 protected:
     Table() {
@@ -70,8 +111,9 @@ protected:
     }
 
     int rowAtTop() {
-        tap({20, 60});
-        return std::stoi(takeLog().back().substr(3));
+        tapAfresh({20, 60});
+        const Log taken = takeLog();
+        return taken.empty() ? 0 : std::stoi(taken.back().substr(3));
     }
 
     TableView& table = root.add<TableView>({0, 50}, Size{200, 200}, 50);
@@ -92,6 +134,12 @@ TEST_F(Table, ClipsAndScrollsWithinItsEndsAndADragIsNoTap) {
     EXPECT_EQ(rowAtTop(), 15);
     drag({20, 60}, {20, 5000});
     EXPECT_EQ(rowAtTop(), 1);
+
+    // Strokes in quick succession are no double click, whichever end of the last one they start from.
+    drag({20, 240}, {20, 140});
+    drag({20, 240}, {20, 140});
+    drag({20, 140}, {20, 90});
+    EXPECT_EQ(rowAtTop(), 6);
 }
 
 TEST_F(Table, CoastsAfterAFlickButNotAfterAPause) {

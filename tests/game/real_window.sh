@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real program in a real window: a first week by mouse, out through the exit question, and back in.
+# Plays the real program in a real window: a first week by mouse, left and taken up again in every way there is.
 #
 # A headless twin makes the same moves and tells where on the screen each control is.
 set -euo pipefail
@@ -42,8 +42,8 @@ click() {
     for name in "$@"; do
         twin look
         [[ $answer =~ .*\"name\":\"$name\",\"x\":$number,\"y\":$number,\"w\":$number,\"h\":$number ]] || fail "no $name"
-        xdotool mousemove --window "$window" $((2 * BASH_REMATCH[1] + BASH_REMATCH[3])) \
-            $((2 * BASH_REMATCH[2] + BASH_REMATCH[4])) click 1
+        xdotool mousemove --window "$window" $((left + 2 * BASH_REMATCH[1] + BASH_REMATCH[3])) \
+            $((top + 2 * BASH_REMATCH[2] + BASH_REMATCH[4])) click 1
         twin press "$name"
         settle
     done
@@ -55,12 +55,32 @@ back() {
     settle
 }
 
+has_size() { [[ $(xdotool getwindowgeometry "$window") == *" $1" ]]; }
+
+# Widens or heightens the window, so that bars stand beside the game.
+stretch() {
+    xdotool windowsize "$window" "$1" "$2"
+    eventually has_size "$1x$2"
+    left=$((($1 - 960) / 2)) top=$((($2 - 640) / 2))
+    settle
+}
+
+# How often the game's loop wakes up in two seconds. Drawing the snowy map, it does so for every frame.
+wakings() {
+    local before
+    count() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game/status"; }
+    before=$(count)
+    sleep 2
+    echo $(($(count) - before))
+}
+
+# Arguments are further settings of the game's environment.
 start() {
     rm -rf "$work/twin"
     cp -r "$saves" "$work/twin" 2>/dev/null || true
     coproc TWIN { exec "$build/quarvelia-drive" --data-dir "$work/twin"; }
-    XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy "$build/quarvelia" &
-    game=$!
+    env --default-signal "$@" "$build/quarvelia" &
+    game=$! left=0 top=0
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quarvelia$')
     settle
 }
@@ -75,16 +95,39 @@ expect_clean_end() {
     wait "$twin_process" || true
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1400x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 eventually test -s "$work/display"
 DISPLAY=:$(<"$work/display")
-export DISPLAY
+export DISPLAY XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
+HOME=$work openbox --sm-disable --startup "touch $work/managed" &>/dev/null &
+eventually test -e "$work/managed"
 
+# The window is closed in mid-turn, after a second copy was turned away.
 start
-click "PLAY GAME" character2 wholesalerTouch row1 buy MID BUY menu endTurn YES
+stretch 1300 640
+click "PLAY GAME" character2 wholesalerTouch row1 buy MID BUY menu
+files=$(ls -li --full-time "$saves")
+timeout 20 "$build/quarvelia" 2>"$work/refusal" && fail "a second copy ran"
+grep -q "already running" "$work/refusal" || fail "a second copy was not refused"
+[[ $(ls -li --full-time "$saves") == "$files" ]] || fail "a second copy touched the saves"
+
+xdotool windowminimize --sync "$window"
+sleep 1
+(($(wakings) < 20)) || fail "the game goes on drawing while it is minimised"
+xdotool windowactivate --sync "$window"
+(($(wakings) > 20)) || fail "the game does not draw again when it is restored"
+
+saved p1.json '^\[\{[^}]*"TODW":0,' || fail "the purchase was saved too early to prove anything"
+wmctrl -i -c "$window"
+expect_clean_end
+saved p1.json '^\[\{[^}]*"TODW":[1-9]' || fail "the purchase was lost with the window"
+
+# The purchase is in the store again. Then come the end of the week and the exit question.
+start
+stretch 960 940
+click "PLAY GAME" storeTouch row1 menu endTurn YES
 eventually saved g1.json '"GT":2,.*"SCR":2,'
-saved p1.json '^\[\{[^}]*"COG":\[[0,]*[1-9]' || fail "the player bought nothing"
 back
 click exit Yes
 expect_clean_end
@@ -92,8 +135,22 @@ expect_clean_end
 start
 click "PLAY GAME" done done
 saved g1.json '"WE":([1-9]|1[0-7]),' && click OK
-click done done done
-eventually saved g1.json '"GT":2,.*"SCR":1,'
-# From here on the twin's dice may show it other things than the window, so this time it is asked to quit from outside.
+click done done
+kill -TERM "$game"
+expect_clean_end
+saved g1.json '"GT":2,.*"SCR":1,' || fail "SIGTERM on the sales data did not begin the turn"
+
+for signal in INT HUP; do
+    start
+    click "PLAY GAME"
+    rm "$saves/g1.json"
+    kill "-$signal" "$game"
+    expect_clean_end
+    saved g1.json '"GT":2,' || fail "SIG$signal did not save the turn"
+done
+
+start SDL_RENDER_DRIVER=opengl
+xdotool windowsize "$window" 200 100
+eventually has_size 480x320
 kill "$game"
 expect_clean_end

@@ -118,6 +118,17 @@ TEST_F(Trading, APriceIsStoredOnlyBySetPriceAndStaysBelowTheLimit) {
     EXPECT_THAT(texts(), IsSupersetOf({"$99,899", "Profit Estimate: $99,399"}));
 }
 
+TEST_F(Trading, TheNumberPadTakesQuickDigitsAndGuardsItsClosing) {
+    openEditor();
+    press("field");
+    for (const char* key : {"7", "7", "7", "OK"}) touch(key);
+    harness->wait(90ms);
+    EXPECT_THAT(controls(), IsEmpty());
+    harness->wait(20ms);
+    EXPECT_TRUE(canPress("SET PRICE"));
+    EXPECT_THAT(texts(), Contains("777"));
+}
+
 TEST_F(Trading, NotesKeepADealAndItsPrice) {
     openEditor();
     press("NOTES", "OK");

@@ -32,7 +32,9 @@ App::App(engine::Platform platform, const Config& settings, const Device& device
       scenes(stage.root().add<Group>()),
       effects(stage.root().add<Group>()),
       menu(stage.root().add<Group>(), *this),
-      popup(stage.root().add<Group>(), doNext) {}
+      popup(stage.root().add<Group>(), doNext) {
+    noteSave(files.failure().empty());  // start-up has written the save root
+}
 
 void App::gotoScene(const std::string& name, SceneChange change, Params params) {
     scenes.gotoScene(name, change, std::move(params));
@@ -44,8 +46,18 @@ void App::goHome(SceneChange change) {
 }
 
 void App::saveAll() {
-    saveSlot();
-    saveRoot();
+    const bool slotSaved = files.saveSlot(game.myData);
+    const bool rootSaved = files.saveRoot(game.myData);
+    noteSave(slotSaved && rootSaved);
+}
+
+void App::noteSave(bool worked) {
+    if (savingWorks_ && !worked) {
+        popup.showNotice({300, 170}, fmt::format("The game could not be saved.\n{}.\n\nYou can play on, but your "
+                                                 "progress may be lost.",
+                                                 files.failure()));
+    }
+    savingWorks_ = worked;
 }
 
 void App::log(const std::string& line) const { debugLog(config, line); }

@@ -61,14 +61,20 @@ public:
     // To the title screen, with the theme playing.
     void goHome(SceneChange change);
 
-    // The game goes on whether or not a write succeeds.
-    void saveRoot() { files.saveRoot(game.myData); }
-    void saveSlot() { files.saveSlot(game.myData); }
+    // The game goes on whether or not a write succeeds. The player is told of a failure once, and again only after a
+    // save has worked in between.
+    void saveRoot() { noteSave(files.saveRoot(game.myData)); }
+    void saveSlot() { noteSave(files.saveSlot(game.myData)); }
     void saveAll();
 
     // Only the debug build writes a log.
     void log(const std::string& line) const;
     void logMemory() const;
+
+private:
+    void noteSave(bool worked);
+
+    bool savingWorks_ = true;
 };
 
 }  // namespace qv

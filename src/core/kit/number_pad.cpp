@@ -13,7 +13,8 @@ NumberPad::NumberPad(Group& parent, Screen& owner, Node& host, NumberPadOptions 
             {.size = {376, 246},
              .hides = {&host},
              .closeButton = looks::close(options.sheet),
-             .closesOnBack = options.closesOnBack}),
+             .closesOnBack = options.closesOnBack,
+             .guardsClosing = true}),
       options_(std::move(options)),
       onEnter_(std::move(onEnter)),
       display_(add<AmountField>({kCenter.x, 66}, Size{277, 30}, fontsize + 10)) {

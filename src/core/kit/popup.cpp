@@ -18,6 +18,11 @@ void addBoxWithText(Group& dialog, Size size, const std::string& text, double te
         {.size = fontsize + 5, .align = Align::Left, .fromTop = true, .wrap = 0.85 * size.w, .maxHeight = textHeight});
 }
 
+void addMessageBox(Group& dialog, Size size, const std::string& text, Action onTap) {
+    addBoxWithText(dialog, size, text, 0.8 * size.h);
+    addTouchArea(dialog, {}, "dismiss", {kScreen.w, 360}, std::move(onTap));
+}
+
 }  // namespace
 
 void Popup::Dialog::close() {
@@ -42,8 +47,7 @@ Group& Popup::open(Dialog& dialog, Node& owner, const std::vector<Node*>& hides)
 
 void Popup::show(Node& owner, Message message) {
     Group& group = open(OK, owner, message.hides);
-    addBoxWithText(group, message.size, message.text, 0.8 * message.size.h);
-    addTouchArea(group, {}, "dismiss", {kScreen.w, 360}, OK.closeThen(message.onClose));
+    addMessageBox(group, message.size, message.text, OK.closeThen(message.onClose));
     doNext_.add(group, OK.closeThen(message.onBack ? message.onBack : message.onClose));
 }
 
@@ -58,6 +62,17 @@ void Popup::show(Node& owner, Question question) {
     addLabelButton(group, {-60, buttonY}, "YES", fontsize, look, YesNo.closeThen(question.onYes));
     addLabelButton(group, {60, buttonY}, question.secondLabel, fontsize, look, YesNo.closeThen(question.onSecond));
     doNext_.add(group, YesNo.closeThen(question.onSecond));
+}
+
+void Popup::showNotice(Size size, const std::string& text) {
+    closeNotice();
+    addMessageBox(noticeLayer_, size, text, [this] { closeNotice(); });
+}
+
+bool Popup::closeNotice() {
+    const bool wasUp = !noticeLayer_.children().empty();
+    noticeLayer_.removeChildren();
+    return wasUp;
 }
 
 }  // namespace qv

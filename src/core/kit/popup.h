@@ -1,4 +1,4 @@
-// The two dialogs. Both stand above everything else and take every tap.
+// The dialogs. They stand above everything else and take every tap.
 #pragma once
 
 #include "core/kit/back_hooks.h"
@@ -27,11 +27,17 @@ struct Question {
 
 class Popup {
 public:
-    Popup(Group& layer, BackHooks& doNext) : layer_(layer), doNext_(doNext) {}
+    Popup(Group& layer, BackHooks& doNext)
+        : layer_(layer.add<Group>()), noticeLayer_(layer.add<Group>(kCenter)), doNext_(doNext) {}
 
     // A dialog goes with its owner, and replaces the one of its kind that is up.
     void show(Node& owner, Message message);
     void show(Node& owner, Question question);
+
+    // A message of the app's own. It belongs to no screen, and stays above whatever comes up after it.
+    void showNotice(Size size, const std::string& text);
+    // False when none is up.
+    bool closeNotice();
 
 private:
     struct Dialog {
@@ -46,6 +52,7 @@ private:
     Group& open(Dialog& dialog, Node& owner, const std::vector<Node*>& hides);
 
     Group& layer_;
+    Group& noticeLayer_;
     BackHooks& doNext_;
     Dialog OK, YesNo;
 };

@@ -43,7 +43,7 @@ bool Screen::onKeyEvent(const engine::KeyEvent& event) {
         if (down) myApp.audio.changeVolume(event.key == engine::Key::volumeUp ? 1 : -1);
         return false;  // the system may want the volume keys too
     }
-    if (down && !myApp.doNext.run()) goBack();
+    if (down && !myApp.popup.closeNotice() && !myApp.doNext.run()) goBack();
     return true;
 }
 

@@ -11,7 +11,7 @@ inline constexpr Point kTopRightButton{448, 31};
 inline constexpr Point kBottomRightButton{448, 289};
 
 // What all screens have in common: the life cycle, the keys, the dialogs and the help. A screen builds itself in its
-// constructor.
+// constructor. Most must save nothing in `willExit`: a week that is half closed or half begun would be booked twice.
 class Screen : public engine::Scene {
 public:
     Screen(Group& parent, App& app);

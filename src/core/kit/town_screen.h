@@ -24,6 +24,7 @@ protected:
 
     void didShow() override;
     void goBack() final;
+    void willExit() final { myApp.saveAll(); }
 };
 
 // "Bank: $1,200".

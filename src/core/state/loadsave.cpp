@@ -1,6 +1,7 @@
 #include "core/state/loadsave.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -33,32 +34,12 @@ bool isThere(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-// Runs one move of a save and says whether it worked.
-bool attempt(const StagedFile& file, const auto& move) {
-    try {
-        move();
-        return true;
-    } catch (const std::exception& fault) {
-        complain("save", file.path(), fault.what());
-        return false;
-    }
-}
-
 // For clearing up after a failure that was already told. What it cannot clear is met again by the next save.
 void quietly(const auto& move) {
     try {
         move();
     } catch (const std::system_error&) {
     }
-}
-
-bool saveTable(const auto& record, const StagedFile& file) {
-    const bool saved = attempt(file, [&] {
-        file.stage(toJson(record));
-        file.commit();
-    });
-    if (!saved) quietly([&] { file.discard(); });
-    return saved;
 }
 
 std::string readText(const fs::path& file) {
@@ -72,20 +53,17 @@ std::string readText(const fs::path& file) {
     return text;
 }
 
-void keepDamaged(const fs::path& file, std::string_view reason) {
-    complain("use", file, reason);
-    std::error_code ignored;
-    fs::copy_file(file, file.string() + ".bad", fs::copy_options::overwrite_existing, ignored);
-}
+// Copies a file to "<name>.bad", or failing that moves it there. False when it is still at risk.
+bool setAside(const fs::path& file) {
+    if (!isThere(file)) return true;
+    const std::string bad = file.string() + ".bad";
+    std::error_code fault;
+    // A move takes a free name: what it would replace may be a file that was moved before, of which there is no other.
+    std::string vacant = bad;
+    for (int number = 2; fs::is_regular_file(vacant, fault); ++number) vacant = bad + std::to_string(number);
 
-template <typename Record>
-std::optional<Record> loadTable(const fs::path& file, Record (&parse)(std::string_view)) {
-    try {
-        return parse(readText(file));
-    } catch (const std::runtime_error& fault) {
-        keepDamaged(file, fault.what());
-        return std::nullopt;
-    }
+    if (!fs::copy_file(file, bad, fs::copy_options::overwrite_existing, fault)) fs::rename(file, vacant, fault);
+    return !fault;
 }
 
 // The two files of a slot change as one. Both are staged, the game state first, and the renaming of the game state is
@@ -104,13 +82,6 @@ struct SlotPair {
         g.discard();
     }
 
-    bool save(const GameState& state, const Stores& stores) const {
-        if (!attempt(p, [&] { settle(); })) return false;
-        if (!attempt(g, [&] { g.stage(toJson(state)); })) return false;
-        if (!attempt(p, [&] { p.stage(toJson(stores)); })) return false;
-        return attempt(g, [&] { g.commit(); }) && attempt(p, [&] { p.commit(); });
-    }
-
     StagedFile g;
     StagedFile p;
 };
@@ -126,9 +97,55 @@ std::string getdate() {
 
 SaveFiles::SaveFiles(fs::path folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
 
+// Runs one move of a save and says whether it worked.
+bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move) {
+    try {
+        move();
+        return true;
+    } catch (const std::system_error& fault) {
+        failure_ = fault.code().message();
+    } catch (const std::exception& fault) {
+        failure_ = fault.what();
+    }
+    complain("save", file, failure_);
+    return false;
+}
+
+template <typename Record>
+std::optional<Record> SaveFiles::loadTable(const fs::path& file, Record (&parse)(std::string_view)) {
+    try {
+        return parse(readText(file));
+    } catch (const std::runtime_error& fault) {
+        keepDamaged(file, fault.what());
+        return std::nullopt;
+    }
+}
+
+void SaveFiles::keepDamaged(const fs::path& file, std::string_view reason) {
+    complain("use", file, reason);
+    if (!setAside(file)) unkept_.insert(file);
+}
+
+// Throws rather than let a save replace a file that could not be used, or that we may not even read.
+void SaveFiles::makeWayFor(const fs::path& file) {
+    const bool atRisk = unkept_.contains(file) || eaccess(file.c_str(), R_OK) != 0;
+    if (atRisk && !setAside(file)) {
+        throw std::runtime_error("An unreadable " + file.filename().string() + " is in the way");
+    }
+    unkept_.erase(file);
+}
+
 bool SaveFiles::saveRoot(const SaveRoot& myData) {
     const StagedFile file(folder_ / kRootName);
-    if (!saveTable(myData, file)) return false;
+    const auto saveTable = [&] {
+        makeWayFor(file.path());
+        file.stage(toJson(myData));
+        file.commit();
+    };
+    if (!attempt(file.path(), saveTable)) {
+        quietly([&] { file.discard(); });
+        return false;
+    }
     tell(onSaved, file.path());
     return true;
 }
@@ -136,12 +153,24 @@ bool SaveFiles::saveRoot(const SaveRoot& myData) {
 bool SaveFiles::saveSlot(SaveRoot& myData) {
     myData.g.DST = getdate();
     const SlotPair pair(folder_, myData.SLP);
-    if (!pair.save(myData.g, myData.p)) {
+    const fs::path& g = pair.g.path();
+    const fs::path& p = pair.p.path();
+    const std::pair<const fs::path&, std::function<void()>> moves[] = {
+        {g, [&] { makeWayFor(g); }},
+        {p, [&] { makeWayFor(p); }},
+        {p, [&] { pair.settle(); }},
+        {g, [&] { pair.g.stage(toJson(myData.g)); }},
+        {p, [&] { pair.p.stage(toJson(myData.p)); }},
+        {g, [&] { pair.g.commit(); }},
+        {p, [&] { pair.p.commit(); }},
+    };
+    for (const auto& [file, move] : moves) {
+        if (attempt(file, move)) continue;
         quietly([&] { pair.settle(); });
         return false;
     }
-    tell(onSaved, pair.g.path());
-    tell(onSaved, pair.p.path());
+    tell(onSaved, g);
+    tell(onSaved, p);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/state/records.h"
 
@@ -26,8 +27,8 @@ struct FoundRoot {
     std::string damage;          // what is wrong with the unusable ones
 };
 
-// A write never harms the file that it replaces. Whatever goes wrong is told in one line on stderr, and of a
-// damaged file a copy is kept as "<name>.bad".
+// A write that fails never harms the file that it would replace. Whatever goes wrong is told in one line on stderr. A
+// file that cannot be used is kept as "<name>.bad", and until that has worked nothing is written over it.
 class SaveFiles {
 public:
     explicit SaveFiles(std::filesystem::path folder);
@@ -40,12 +41,23 @@ public:
     // Without any keys when the file is missing or undecodable.
     FoundRoot loadRoot();
 
+    // Why the latest save to fail did so; empty while none has.
+    const std::string& failure() const { return failure_; }
+
     // Told the name of each file that was written or read.
     std::function<void(const std::string&)> onSaved;
     std::function<void(const std::string&)> onLoaded;
 
 private:
+    bool attempt(const std::filesystem::path& file, const std::function<void()>& move);
+    template <typename Record>
+    std::optional<Record> loadTable(const std::filesystem::path& file, Record (&parse)(std::string_view));
+    void keepDamaged(const std::filesystem::path& file, std::string_view reason);
+    void makeWayFor(const std::filesystem::path& file);
+
     std::filesystem::path folder_;
+    std::string failure_;
+    std::set<std::filesystem::path> unkept_;  // unusable files that could be neither copied nor moved
 };
 
 }  // namespace qv::loadsave

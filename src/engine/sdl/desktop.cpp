@@ -8,6 +8,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -49,6 +50,12 @@ bool connectsTo(const std::string& host, int port) {
 }
 
 }  // namespace
+
+Desktop::Desktop(std::string appName) : appName_(std::move(appName)) {
+    // SDL would take an empty value for the root folder.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && !*dataHome) unsetenv("XDG_DATA_HOME");
+}
 
 std::string Desktop::model() const {
     utsname names{};

@@ -8,7 +8,7 @@ namespace engine::sdl {
 class Desktop : public System {
 public:
     // The name is that of the app's folder among the user's data.
-    explicit Desktop(std::string appName) : appName_(std::move(appName)) {}
+    explicit Desktop(std::string appName);
 
     bool isSimulator() const override { return false; }
     std::string model() const override;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -16,15 +17,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Out of sight the stage goes on, in steps of at least this length.
+constexpr Duration kUnseenStep = std::chrono::milliseconds(250);
+
 Owned<SDL_Window> openWindow(const std::filesystem::path& assetFolder, const DisplaySettings& settings) {
-    const int width = static_cast<int>(settings.content.w);
-    const int height = static_cast<int>(settings.content.h);
+    const int width = static_cast<int>(settings.content.w) * settings.windowScale;
+    const int height = static_cast<int>(settings.content.h) * settings.windowScale;
     // Hidden until the first frame is drawn, because making the renderer may replace the window.
-    auto window = own(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       width * settings.windowScale, height * settings.windowScale,
+    auto window = own(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                       "open a window");
-    SDL_SetWindowMinimumSize(window.get(), width, height);
     if (const Owned<SDL_Surface> icon{IMG_Load((assetFolder / settings.icon).c_str())}) {
         SDL_SetWindowIcon(window.get(), icon.get());
     }
@@ -51,6 +53,21 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     }
 }
 
+bool callsForAFrame(const SDL_WindowEvent& change) {
+    switch (change.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
+
+// SDL makes a quit event of SIGTERM and SIGINT only. Like SDL we leave a signal alone that is ignored, as under nohup.
+void quitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 // Returns when an event is waiting or the time is up.
 void sleepUntilEvent(std::optional<Duration> longest) {
     if (!longest) {
@@ -70,6 +87,7 @@ Window::Video::Video() {
     // Left to itself SDL falls back on drivers that show nothing, where the game would run unseen for ever.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("find a display");
+    quitOnHangUp();
 
     // Without a graphics card OpenGL is emulated, which is far heavier than SDL's own drawing in software.
     if (!hasGraphicsCard() && SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
@@ -83,7 +101,10 @@ Window::Video::~Video() { SDL_Quit(); }
 Window::Window(const std::filesystem::path& assetFolder, const DisplaySettings& settings)
     : fps_(settings.fps),
       window_(openWindow(assetFolder, settings)),
-      renderer_(own(SDL_CreateRenderer(window_.get(), -1, 0), "make a renderer"), assetFolder, settings) {}
+      renderer_(own(SDL_CreateRenderer(window_.get(), -1, 0), "make a renderer"), assetFolder, settings) {
+    // Only now: a window that the renderer has replaced would not keep it.
+    SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(settings.content.w), static_cast<int>(settings.content.h));
+}
 
 void Window::run(Stage& stage) {
     const Duration frameTime = Duration(std::chrono::seconds(1)) / fps_;
@@ -99,14 +120,18 @@ void Window::run(Stage& stage) {
 
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return;
+            // The stage's clock stands still meanwhile, or a slow save would part the two halves of a double click.
+            const Clock::time_point begun = Clock::now();
             changed |= handle(event, stage);
+            last += Clock::now() - begun;
         }
-        if (changed) {
+        if (changed && isInSight()) {
             renderer_.render(stage);
             std::this_thread::sleep_until(last + frameTime);
         }
 
         auto idle = stage.scheduler().timeToNextJob();
+        if (idle && !isInSight()) idle = std::max(*idle, kUnseenStep);
         if (idle) *idle -= std::chrono::duration_cast<Duration>(Clock::now() - last);
         sleepUntilEvent(idle);
     }
@@ -135,10 +160,13 @@ bool Window::handle(const SDL_Event& event, Stage& stage) {
             stage.key({*key, event.type == SDL_KEYDOWN ? KeyEvent::Down : KeyEvent::Up});
             return true;
         }
-        case SDL_WINDOWEVENT:
-            return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        case SDL_WINDOWEVENT: return callsForAFrame(event.window);
         default: return false;
     }
+}
+
+bool Window::isInSight() const {
+    return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
 Point Window::locate(int x, int y) const {

@@ -13,7 +13,8 @@ public:
     Window(const std::filesystem::path& assetFolder, const DisplaySettings& settings);
 
     Assets& assets() { return renderer_.assets(); }
-    // Returns when the window is closed or the app asks to exit. Sleeps while nothing moves.
+    // Returns when the window is closed, the app asks to exit, or SIGTERM, SIGINT or SIGHUP arrives. Sleeps while
+    // nothing moves, and draws nothing while nobody can see it.
     void run(Stage& stage);
 
 private:
@@ -24,6 +25,7 @@ private:
 
     // True when the screen may look different afterwards.
     bool handle(const SDL_Event& event, Stage& stage);
+    bool isInSight() const;
     Point locate(int x, int y) const;
 
     Video video_;

@@ -1,15 +1,15 @@
 #include "core/state/loadsave.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/state/game_init.h"
 #include "core/state/save_root.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -17,25 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using test::FullDisk;
 using testing::HasSubstr;
 using testing::Not;
 
-// While it lives no file can grow past `bytes`, as on a disk that fills up in the middle of a write.
-class FullDisk {
+// The superuser may read anything, so while this lives a test that runs as one is somebody else.
+class OrdinaryUser {
 public:
-    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit small{bytes, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
+    OrdinaryUser() { EXPECT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0); }
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(getuid()), 0); }
 
 private:
-    void (*handler_)(int);
-    rlimit usual_;
+    static constexpr uid_t kNobody = 65534;
 };
 
 std::string stderrOf(const std::function<void()>& action) {
@@ -263,6 +256,53 @@ TEST_F(Saves, ADamagedSlotFileIsToldKeptAndNotUsed) {
     edit("g1.json", "/extra", R"({"from": ["a later version"]})");
     edit("p1.json", "/0/SS", "2.0");
     EXPECT_TRUE(files.loadSlot(1));
+}
+
+TEST_F(Saves, ThatMayNotBeReadAreMovedAsideAndNeverOverEachOther) {
+    fs::permissions(folder.path(), fs::perms::all);
+    std::map<std::string, std::string> expected;
+    const auto lockUp = [&](const std::string& name, const char* suffix) {
+        expected[name + suffix] = read(name);
+        fs::permissions(path(name), fs::perms::none);
+    };
+
+    for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, ".bad");
+    stderrOf([&] {
+        const OrdinaryUser user;
+        myData = ZUL_init::validate(files, dice);
+        startGame(1);
+    });
+
+    // Also those that nobody has tried to load.
+    for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, ".bad2");
+    {
+        const OrdinaryUser user;
+        startGame(1);
+    }
+
+    for (const auto& [name, text] : expected) {
+        fs::permissions(path(name), fs::perms::owner_read);
+        EXPECT_EQ(read(name), text) << name;
+    }
+}
+
+TEST_F(Saves, ThatCanBeNeitherUsedNorSetAsideAreNotWrittenOver) {
+    for (const std::string name : {"data.json", "g1.json", "p1.json"}) {
+        const auto save = [&] { return name == "data.json" ? files.saveRoot(myData) : files.saveSlot(myData); };
+        write(name, "precious");
+        fs::create_directory(path(name + ".bad"));
+        stderrOf([&] {
+            files.loadRoot();
+            files.loadSlot(1);
+            EXPECT_FALSE(save());
+        });
+        EXPECT_THAT(files.failure(), HasSubstr(name));
+        EXPECT_EQ(read(name), "precious");
+
+        fs::remove(path(name + ".bad"));
+        EXPECT_TRUE(save());
+        EXPECT_EQ(read(name + ".bad"), "precious");
+    }
 }
 
 TEST_F(Saves, AnUnusableKeyOfTheRootStartsAfreshAndTheOthersStay) {

@@ -1,0 +1,171 @@
+// What keeps a slip of the hand, a closed window or a full disk from costing the player a game.
+#include "support/full_disk.h"
+#include "support/playtest.h"
+
+namespace qv::test {
+namespace {
+
+using drive::Effects;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Road = std::vector<const char*>;
+
+class Safety : public Playtest {
+protected:
+    // From a fresh start to the town map of a game in slot 4, and on by these controls.
+    void resumeAndPress(const Road& road) {
+        SaveRoot root = startedGame();
+        root.SLP = 4;
+        root.SL[4] = 200;
+        root.p[kPlayer].PMT = 1;
+        root.p[kPlayer].CN = 1'000'000;
+        restart();
+        install(root);
+        press("PLAY GAME", "slot4");
+        for (const char* control : road) press(control);
+        takeEffects();
+    }
+
+    Effects exitApp() {
+        takeEffects();
+        myApp().scenes.willExit();
+        return takeEffects();
+    }
+
+    bool noticeIsUp() {
+        const std::vector<std::string> seen = texts();
+        return seen.back().starts_with("The game could not be saved.\nFile too large.") && canPress("dismiss");
+    }
+};
+
+TEST_F(Safety, ADoubleClickDoesWhatOneClickDoes) {
+    const std::pair<Road, std::string> cases[] = {
+        {{"home", "PLAY GAME"}, "delete4"},
+        {{"marketingTouch"}, "Change Budget"},
+        {{"insuranceTouch"}, "Auto-Buy"},
+        {{"insuranceTouch", "Auto-Buy"}, "Average"},
+        {{"buildingTouch", "Change Budget"}, "Standard"},
+        {{"wholesalerTouch", "row1", "buy", "field", "7"}, "OK"},
+    };
+    for (const auto& [road, control] : cases) {
+        for (const Point towards : {Point{0, 0}, Point{-0.4, 0.45}, Point{0.4, 0.45}}) {
+            resumeAndPress(road);
+            const auto seen = harness->look().controls;
+            const auto target = std::ranges::find(seen, control, &drive::SeenControl::name);
+            ASSERT_NE(target, seen.end()) << control;
+            const Bounds& area = target->bounds;
+            const Point at = area.center() + Point{towards.x * area.w, towards.y * area.h};
+
+            harness->tap(at);
+            harness->wait(150ms);
+            const auto afterOne = std::pair(myData(), texts());
+            harness->tap(at);
+            settle();
+            EXPECT_TRUE(std::pair(myData(), texts()) == afterOne) << control << " at " << at.x << ", " << at.y;
+        }
+    }
+}
+
+const Effects kSaved{"write g4.json", "write p4.json", "write data.json"};
+
+TEST_F(Safety, ExitingInThePlayersTurnKeepsAllThatWasConfirmed) {
+    const Road roads[] = {
+        {},
+        {"wholesalerTouch", "row1", "buy", "MID", "BUY", "buy", "LOW"},
+        {"wholesalerTouch", "row1", "buy", "MID", "BUY", "menu", "storeTouch", "row1", "edit", "MORE", "field", "7"},
+        {"laborTouch", "Change Budget", "Generous", "tip"},
+        {"insuranceTouch", "Buy Now"},
+        {"bankTouch", "menu", "endTurn"},
+    };
+    for (const Road& road : roads) {
+        resumeAndPress(road);
+        const SaveRoot before = myData();
+        EXPECT_EQ(exitApp(), kSaved) << scene();
+        const auto saved = myApp().files.loadSlot(4).value();
+        EXPECT_TRUE(saved.g == before.g && saved.p == before.p) << scene();
+    }
+}
+
+TEST_F(Safety, ExitingOnTheSalesDataBeginsTheTurnAndOnTheSettingsKeepsAChange) {
+    resumeAndPress({"wholesalerTouch"});
+    g().SCR = ResumePoint::WeekClosed;
+    player().USL[7] = 10;
+    enter("salesresult_3");
+    press("edit", "MORE", "SET PRICE");
+    EXPECT_EQ(exitApp(), kSaved);
+    const auto saved = myApp().files.loadSlot(4).value();
+    EXPECT_EQ(std::pair(saved.g.SCR, saved.p[kPlayer].UP[7]), std::pair(ResumePoint::PlayersTurn, 1'400.0));
+
+    restart();
+    press("settings", "sound");
+    exitApp();
+    restart();
+    EXPECT_FALSE(myData().MFX);
+}
+
+TEST_F(Safety, ExitingAnywhereElseWritesNothing) {
+    resumeAndPress({"endTurn"});
+    g().GT = 12;
+    touch("YES");
+    EXPECT_THAT(exitApp(), IsEmpty()) << "the turn has ended, though its screen is still on show";
+
+    g().ACW = {2, 100};
+    g().ACS = {3, 50};
+    for (const char* name : {"event_op",
+                             "event_tax",
+                             "event_auction",
+                             "event_1",
+                             "event_2",
+                             "rankorder",
+                             "event_winner",
+                             "event_bankrupt",
+                             "event_gameover",
+                             "rateme",
+                             "turnorder",
+                             "event_auction_result",
+                             "construction_result",
+                             "event_0",
+                             "salesresult_1",
+                             "salesresult_2",
+                             "home",
+                             "newOrContinue",
+                             "pickLevel",
+                             "pickRole",
+                             "tips",
+                             "acOption"}) {
+        enter(name, {{{"op", 2}, {"event", 2}}});
+        EXPECT_THAT(exitApp(), IsEmpty()) << name;
+    }
+}
+
+TEST_F(Safety, AFailedSaveIsToldOnceUntilOneHasWorked) {
+    resumeAndPress({"laborTouch", "menu"});
+    g().PD.PA = {};
+    {
+        const FullDisk disk(100);
+        press("wholesalerTouch");
+        EXPECT_TRUE(noticeIsUp()) << "over the next screen, and over that screen's own message";
+        back();
+        EXPECT_FALSE(noticeIsUp());
+        EXPECT_THAT(texts(), Contains(HasSubstr("sold out")));
+        press("dismiss", "menu", "laborTouch");
+        EXPECT_FALSE(noticeIsUp());
+    }
+    press("menu", "marketingTouch");
+    EXPECT_FALSE(noticeIsUp());
+
+    // With room for the slot's files but not for the larger save root, saving does not work either.
+    const FullDisk disk(std::filesystem::file_size(folder.path() / "p4.json") + 500);
+    press("menu", "home");
+    EXPECT_TRUE(noticeIsUp() && scene() == "home");
+    press("dismiss", "PLAY GAME", "slot4", "dismiss", "home");
+    EXPECT_FALSE(noticeIsUp());
+
+    restart();
+    EXPECT_TRUE(noticeIsUp()) << "before anything can be lost";
+}
+
+}  // namespace
+}  // namespace qv::test
