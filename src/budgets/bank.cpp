@@ -28,7 +28,7 @@ public:
 
 private:
     void fill() override {
-        double y = 76;
+        double y = isTutorialWeek(1) ? kTitle.y + 4 : 76;  // clear of the tip prompt
         for (const std::string& line : statement(store)) {
             addLine(y, line);
             y += 35;

@@ -23,21 +23,22 @@ public:
 private:
     void fill() override {
         showConstruction();
-        addLines(196, {"Maintenance:  " + dollars(maintenanceCost(game.g, store, store.MNT)),
-                       std::string("Level:  ") + kEffort(store.MNT), std::string("State:  ") + kCondition(store.MNTS)});
-        addAction(276, "Change Budget", [this] { choose(store.MNT, kMaintenance); });
+        const double y = isTutorialWeek(1) ? 167 : 196;  // clear of the tip prompt
+        addLines(y, {"Maintenance:  " + dollars(maintenanceCost(game.g, store, store.MNT)),
+                     std::string("Level:  ") + kEffort(store.MNT), std::string("State:  ") + kCondition(store.MNTS)});
+        addLastAction(y + 80, "Change Budget", [this] { choose(store.MNT, kMaintenance); });
     }
 
     void showConstruction() {
         const std::string permits = "Building Permits:  " + commaFormat(store.PMT);
         if (store.isBuilding()) {
             addLines(70, {"Construction in Progress", "Remaining Time:  " + weeks(store.CMP), permits});
-            addAction(150, "In Progress", [this] { startNow(); }).alpha = 0.6;
+            addAction(150, "In Progress", [this] { startNow(); }).dim(0.6);
         } else if (store.PMT > 0) {
             addLines(70, {permits, "Construction Time:  " + weeks(2 * store.SS), "Cost:  " + dollars(store.CC)});
             addAction(150, "Start Now", [this] { startNow(); });
         } else {
-            addText(content, {kLeft, 112},
+            addText(content, {kLeft, 100},
                     "If you want to expand your store, you need to buy a building permit the next time it comes up for "
                     "auction.",
                     {.size = fontsize + 1, .align = Align::Left, .wrap = 220});

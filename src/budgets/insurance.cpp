@@ -16,11 +16,11 @@ public:
 
 private:
     void fill() override {
-        addLine(86, "Insurance:  " + dollars(store.premium()));
-        addLine(112, std::string("Premium:  ") + labelOf(kPremium, store.INC));
-        addAction(149, "Buy Now", [this] { buyNow(); }).alpha = buyNowAlpha_;
-        addLine(209, std::string("Auto-Buy:  ") + labelOf(kPremium, store.INA));
-        addAction(246, "Auto-Buy", [this] { choose(store.INA, kPremium); });
+        addLine(80, "Insurance:  " + dollars(store.premium()));
+        addLine(106, std::string("Premium:  ") + labelOf(kPremium, store.INC));
+        addAction(143, "Buy Now", [this] { buyNow(); }).dim(buyNowAlpha_);
+        addLine(211, std::string("Auto-Buy:  ") + labelOf(kPremium, store.INA));
+        addLastAction(248, "Auto-Buy", [this] { choose(store.INA, kPremium); });
     }
 
     void buyNow() {
@@ -38,7 +38,7 @@ private:
     }
 
     void prompt() override {
-        if (isTutorialWeek(1) || isTutorialWeek(2)) showBubble(tipPrompt());
+        if (isTutorialWeek(1) || isTutorialWeek(2)) showTipPrompt();
     }
 
     void advanceTutorial() override { stepTutorial(TutorialStep::Insurance, TutorialStep::EndTurn); }

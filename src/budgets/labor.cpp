@@ -26,7 +26,7 @@ private:
         addLine(127, "Weekly Salary: " + dollars(store.EMP * store.EMPS));
         addLine(162, "Total Wages: " + dollars(wages(store, store.EMPS)));
         addLine(197, std::string("Pay Scale: ") + labelOf(kPayScale, store.EMPS));
-        addAction(246, "Change Budget", [this] { choose(store.EMPS, kPayScale); });
+        addLastAction(246, "Change Budget", [this] { choose(store.EMPS, kPayScale); });
     }
 
     void advanceTutorial() override {

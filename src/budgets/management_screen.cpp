@@ -34,7 +34,7 @@ ManagementScreen::ManagementScreen(Group& parent, App& app, const ManagementOpti
       store(game.player),
       content(view.add<Group>()),
       showsBankLine_(options.showsBankLine) {
-    addImage(view, {kPortraitColumn, 168}, options.portrait, kPortrait);
+    addImage(view, {kPortraitColumn, 164}, options.portrait, kPortrait);
 }
 
 void ManagementScreen::willShow() {
@@ -43,7 +43,16 @@ void ManagementScreen::willShow() {
 }
 
 void ManagementScreen::prompt() {
-    if (isTutorialWeek(1)) showBubble(tipPrompt());
+    if (isTutorialWeek(1)) showTipPrompt();
+}
+
+void ManagementScreen::showTipPrompt() {
+    if (!lastAction_) return showBubble(tipPrompt());
+    // The prompt covers the button's label, but its face would stick out on both sides.
+    lastAction_->dim(0);
+    BubbleOptions overTheButton = tipPrompt(317);
+    overTheButton.onDismiss = [this] { lastAction_->dim(1); };
+    showBubble(overTheButton);
 }
 
 void ManagementScreen::refresh() {
@@ -57,12 +66,16 @@ void ManagementScreen::addLine(double y, const std::string& text, double right) 
 }
 
 void ManagementScreen::addCaption(const std::string& text) {
-    addText(content, {kPortraitColumn, 293}, text, {.size = fontsize + 1});
+    addText(content, {kPortraitColumn, 299}, text, {.size = fontsize + 1});
 }
 
-Button& ManagementScreen::addAction(double y, const char* label, Action onRelease) {
+LabelButton& ManagementScreen::addAction(double y, const char* label, Action onRelease) {
     return addLabelButton(content, {kLeft + kActionLook.size.w / 2 - 2, y}, label, fontsize + 2, kActionLook,
                           std::move(onRelease));
+}
+
+void ManagementScreen::addLastAction(double y, const char* label, Action onRelease) {
+    lastAction_ = addAction(y, label, std::move(onRelease));
 }
 
 void ManagementScreen::choose(int& field, const Levels& levels, double labelSize) {

@@ -30,7 +30,9 @@ protected:
 
     void addLine(double y, const std::string& text, double right = 466);
     void addCaption(const std::string& text);
-    Button& addAction(double y, const char* label, Action onRelease);
+    LabelButton& addAction(double y, const char* label, Action onRelease);
+    // The button under all the lines, which stands where the tip prompt does.
+    void addLastAction(double y, const char* label, Action onRelease);
 
     // Lets the player set `field` to one of five levels.
     void choose(int& field, const Levels& levels, double labelSize = fontsize + 8);
@@ -39,9 +41,11 @@ protected:
     void willShow() final;
     // The first game's prompt, which most screens show in its first week.
     virtual void prompt();
+    void showTipPrompt();
 
 private:
     bool showsBankLine_;
+    Ref<LabelButton> lastAction_;
 };
 
 }  // namespace qv

@@ -30,20 +30,20 @@ struct Prompt {
     BubbleOptions::Arrow arrow;
 };
 
-constexpr Point kPromptCenter{106, 190};
+constexpr Point kPromptCenter{106, 223};  // under the bee's chin
 constexpr OneBased<Prompt, 3> kPrompts{{{
-    {"Tap on Change Budget to set your advertising budget.", {138, 68}, {140, 70}, {{100, 62}, 85}},
+    {"Tap on Change Budget to set your advertising budget.", {138, 68}, {140, 70}, {{100, 22}, 70}},
     {"Tap on Store Image, then tap on Change Budget to set your store image budget.",
      {138, 88},
      {140, 100},
-     {{92, -34}, 45}},
+     {{96, -68}, 15}},
     {"Tap on Public Service, then tap on Change Budget to set your public service budget.",
      {153, 88},
      {155, 90},
-     {{94, 28}, 45}},
+     {{96, -22}, 45}},
 }}};
 
-constexpr Point rowCenter(int row) { return {321, 28 + 63 * row}; }
+constexpr Point rowCenter(int row) { return {321, 25 + 58 * row}; }
 
 class Marketing : public ManagementScreen {
 public:
@@ -64,7 +64,7 @@ private:
                 refresh();
             });
         }
-        addAction(281, "Change Budget", [this] { changeBudget(); });
+        addLastAction(262, "Change Budget", [this] { changeBudget(); });
     }
 
     void changeBudget() {
@@ -76,7 +76,7 @@ private:
 
     void prompt() override {
         if (isTutorialWeek(1)) nextPrompt();
-        if (isTutorialWeek(2)) showBubble(tipPrompt());
+        if (isTutorialWeek(2)) showTipPrompt();
     }
 
     void nextPrompt() {

@@ -17,6 +17,7 @@ public:
 
     // The pictures under its label. A button without them is a bare touch area.
     void setFace(Picture normal, Picture pressed);
+    Image* face() const { return face_; }
     Bounds bounds() const { return Bounds::anchored(size_); }
 
     Node* hitTest(Point point) override { return bounds().contains(point) ? this : nullptr; }

@@ -3,6 +3,7 @@
 #include "core/kit/screen.h"
 #include "side/scenes.h"
 #include "side/side_frame.h"
+#include "side/store_page.h"
 
 namespace qv {
 namespace {
@@ -30,15 +31,6 @@ Action opens(App& myApp, const std::string& url) {
     return [&myApp, url] { myApp.system.openURL(url); };
 }
 
-void openOwnStorePage(App& myApp) {
-    const Config& config = myApp.config;
-    if (config.isApple) {
-        myApp.system.showStorePage(config.storeUrl, config.appleStoreId, "");
-    } else if (config.isGoogle) {
-        myApp.system.showStorePage(config.storeUrl, config.androidPackage, "google");
-    }
-}
-
 void credits(Group& page) {
     addSideTitle(page, "HELMOX TEAM");
     const std::pair<int, const char*> lines[] = {
@@ -56,7 +48,7 @@ void credits(Group& page) {
 std::vector<Page> aboutPages(App& myApp) {
     return {showcase("QUARVELIA", "Quarvelia is brought to you\nby Helmox.",
                      "Tap on the icon\nand give it a good\nrating. Thank you!", "PNG/icon-qv.png",
-                     [&myApp] { openOwnStorePage(myApp); }),
+                     [&myApp] { openOwnStorePage(myApp, myApp.config.appleStoreId); }),
             credits};
 }
 

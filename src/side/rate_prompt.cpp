@@ -2,6 +2,7 @@
 #include "core/kit/screen.h"
 #include "side/scenes.h"
 #include "side/side_frame.h"
+#include "side/store_page.h"
 
 namespace qv {
 namespace {
@@ -32,8 +33,7 @@ private:
     void agree() {
         game.myData.RA = -1;
         myApp.saveRoot();
-        const Config& config = myApp.config;
-        myApp.system.showStorePage(config.storeUrl, config.isApple ? config.appleRatingId : "", "");
+        openOwnStorePage(myApp, myApp.config.appleRatingId);
         fadeSoon("turnorder");
     }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr ButtonLook kTabLook{{"PNG/btn96x28.png", {96, 28}, 1}, 1, 2, {100, 32}};
 constexpr Point kChart{26, 250};
-constexpr Point kLegend{346, 63};
+constexpr Point kLegend{346, 56};
 
 class Accounting : public TownScreen {
 public:
@@ -30,7 +30,7 @@ private:
     using Page = void (Accounting::*)();
 
     Button& addTab(const char* label, Page page) {
-        Button& tab = addLabelButton(view, {63 + 102 * tabs_.size(), 290}, label, fontsize + 2, kTabLook, nullptr);
+        LabelButton& tab = addLabelButton(view, {63 + 102 * tabs_.size(), 296}, label, fontsize + 2, kTabLook, nullptr);
         tab.onRelease = [this, &tab, page] { turnTo(tab, page); };
         tabs_.push_back(&tab);
         return tab;
@@ -39,7 +39,7 @@ private:
     void turnTo(Button& chosen, Page page) {
         if (&chosen == current_) return;
         current_ = &chosen;
-        for (Button* tab : tabs_) tab->alpha = tab == current_ ? 0.5 : 1;
+        for (LabelButton* tab : tabs_) tab->dim(tab == current_ ? 0.5 : 1);
         page_.removeChildren();
         (this->*page)();
     }
@@ -50,7 +50,7 @@ private:
             ownFrame_ = addFrame(view, kCenter, {432, 272});
             ownFrame_->toBack();
         }
-        if (game.myData.isFirstGame() && game.g.GT < 4) showBubble(tipPrompt());
+        if (game.myData.isFirstGame() && game.g.GT < 4) showBubble(tipPrompt(352));
     }
 
     void didShow() override {
@@ -88,9 +88,12 @@ private:
 
     void sales() {
         addHeading(kSalesTitle);
-        page_.add<SalesView>(
-            {}, *this,
-            SalesViewOptions{.listHeight = 205, .alwaysHints = true, .highPreset = "MAX", .alwaysLargePicture = true});
+        page_.add<SalesView>({}, *this,
+                             SalesViewOptions{.listTop = 51,
+                                              .listHeight = 226,
+                                              .alwaysHints = true,
+                                              .highPreset = "MAX",
+                                              .alwaysLargePicture = true});
     }
 
     void noSales() {
@@ -144,7 +147,7 @@ private:
     }
 
     Group& page_;
-    std::vector<Button*> tabs_;
+    std::vector<LabelButton*> tabs_;
     Button* current_ = nullptr;
     Ref<Group> ownFrame_;
 };

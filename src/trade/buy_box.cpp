@@ -31,22 +31,21 @@ AmountPickerOptions BuyBox::pickerOptions() const {
     const auto share = [this](double part) { return [this, part] { return std::floor(part * most_); }; };
     return {.presets = {{{"LOW", share(0.25)}, {"MID", share(0.5)}, {"MAX", share(1)}}},
             .stepDown = fewerUnits,
-            .stepUp = [this](double units) { return moreUnits(units, most_); }};
+            .stepUp = [this](double amount) { return moreUnits(amount, most_); }};
 }
 
 void BuyBox::submit() {
+    const int offer = game.market.PA[product_];
     switch (checkBuy(game, product_, picker_.amount())) {
         case Purchase::NotOnOffer:
             return refuse({195, 140},
-                          "There are only " + commaFormat(game.market.PA[product_]) + " units available for sale.");
+                          (offer == 1 ? "There is only " : "There are only ") + units(offer) + " available for sale.");
         case Purchase::NoRoom:
-            return refuse({220, 130},
-                          "You can only fit " + commaFormat(freeSpace(game.g, game.player)) + " units in your store.");
+            return refuse({220, 130}, "You can only fit " + units(freeSpace(game.g, game.player)) + " in your store.");
         case Purchase::NoCredit: return refuse({200, 130}, "You don't have enough credit to buy any.");
         case Purchase::NoMoney: return refuse({200, 130}, "You don't have enough money to buy any.");
         case Purchase::TooDear:
-            return refuse({220, 100}, "You can only afford " + commaFormat(most_) + (most_ == 1 ? " unit." : " units."),
-                          [this] { borrowPrompt(); });
+            return refuse({220, 100}, "You can only afford " + units(most_) + ".", [this] { borrowPrompt(); });
         case Purchase::Allowed: screen.myApp.audio.play(Sound::prip); return buyUnits();
         case Purchase::Nothing: return close();
     }
@@ -62,7 +61,7 @@ void BuyBox::borrowPrompt() {
     if (loan <= 0) return;  // the cash covers it, so BUY will do
     screen.showDialog(Question{
         .size = {230, 180},
-        .text = "Do you want to borrow " + dollars(loan) + " to buy " + commaFormat(most_) + " units?",
+        .text = "Do you want to borrow " + dollars(loan) + " to buy " + units(most_) + "?",
         .secondLabel = "CANCEL",
         .onYes = [this] { buyUnits(); },
         .hides = screen.everything(),
@@ -70,8 +69,8 @@ void BuyBox::borrowPrompt() {
 }
 
 void BuyBox::buyUnits() {
-    const int units = static_cast<int>(picker_.amount());
-    buyWholesale(game.market, game.player, product_, units, wholesaleCost(product_) * units);
+    const int amount = static_cast<int>(picker_.amount());
+    buyWholesale(game.market, game.player, product_, amount, wholesaleCost(product_) * amount);
     onBought_();
     close();
 }

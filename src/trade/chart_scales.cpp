@@ -41,7 +41,8 @@ std::string formatM(double amount) {
 Formatter formatterFor(Money top) { return top < 1'000'000 ? commaFormat : top < 100'000'000 ? formatK : formatM; }
 
 std::string legendFigure(Money amount, Formatter format) {
-    return (amount < 0 ? "-$" : "$") + format(std::abs(amount));
+    const std::string figure = format(std::abs(amount));
+    return (amount < 0 && figure != "0" ? "-$" : "$") + figure;
 }
 
 MoneyRange findMaxMin(const PerStore<Money>& values) {

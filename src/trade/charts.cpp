@@ -15,13 +15,12 @@ constexpr double kThick = 5;
 
 double heightOfLine(int gridLine) { return 40 * (gridLine - 1); }
 
-void addGridLine(Group& chart, int gridLine, double width) {
-    chart.add<Line>({0, -heightOfLine(gridLine)}, Point{290, 0}, width, mycolor::kGridBlue);
-}
-
-Group& addGrid(Group& parent, Point corner) {
+Group& addGrid(Group& parent, Point corner, int zeroLine) {
     Group& chart = parent.add<Group>(corner);
-    for (int gridLine = 1; gridLine <= 5; ++gridLine) addGridLine(chart, gridLine, 1);
+    for (int gridLine = 1; gridLine <= 5; ++gridLine) {
+        chart.add<Line>({0, -heightOfLine(gridLine)}, Point{290, 0}, gridLine == zeroLine ? kThick : 1,
+                        mycolor::kGridBlue);
+    }
     return chart;
 }
 
@@ -33,19 +32,17 @@ void addAxis(Group& chart, double height) {
 
 void addBarChart(Group& parent, Point corner, const Stores& p, const PerStore<Money>& values, const ChartFit& fit,
                  double axisHeight) {
-    Group& chart = addGrid(parent, corner);
+    Group& chart = addGrid(parent, corner, fit.zeroLine);
     for (int i : kStores) {
         const double height = fit.barHeight(values[i]);
         chart.add<engine::Rect>({32 + 46 * (i - 1), -heightOfLine(fit.zeroLine)}, Size{36, std::abs(height)},
                                 mycolor::getColor(p, i), Point{0.5, height < 0 ? 0 : 1});
     }
-    addGridLine(chart, fit.zeroLine, kThick);
     addAxis(chart, axisHeight);
 }
 
 void addHistoryChart(Group& parent, Point corner, const Stores& p, const CashHistory& history) {
-    Group& chart = addGrid(parent, corner);
-    addGridLine(chart, history.zeroLine, kThick);
+    Group& chart = addGrid(parent, corner, history.zeroLine);
     for (int i : kStores) {
         const Color color = mycolor::getColor(p, i);
         const std::vector<double>& heights = history.heights[i];

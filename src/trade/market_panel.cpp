@@ -19,7 +19,7 @@ constexpr Point kGauge{274, 31};
 constexpr double kGaugeWindow = 284;
 constexpr double kLeft = 264;
 constexpr double kBaseLine = 222;
-constexpr double kPortraitColumn = 338;
+constexpr Point kPortraitCenter{338, 168};
 
 void addLine(Group& panel, double y, const std::string& text, Color color) {
     addText(panel, {kLeft, y}, text, {.color = color, .align = Align::Left, .maxWidth = 204});
@@ -42,6 +42,12 @@ void MarketPanel::showProduct(int j) {
     graph(j);
 }
 
+void MarketPanel::peek(bool peeking) {
+    if (!portrait_) return;
+    portrait_->position.y = kPortraitCenter.y - (peeking ? 42 : 0);
+    portrait_->xScale = portrait_->yScale = peeking ? 0.75 : 1;
+}
+
 void MarketPanel::gauge() {
     const int totalfilled = game_.player.totalStock();
     const int storeSize = storeCapacity(game_.g, game_.player);
@@ -49,17 +55,15 @@ void MarketPanel::gauge() {
     add<Rect>(kGauge - Point{kGaugeWindow / 2, 0}, Size{std::floor(kGaugeWindow * share), 36}, mycolor::kGaugeBlue,
               Point{0, 0.5});
     addImage(*this, kGauge, "PNG/gauge290x38.png", {290, 38});
-    // Blue on blue is hard to read, so the words get a pale plate.
-    add<engine::Polygon>(kGauge, engine::roundedRectangle({252, 22}, 11), mycolor::kWhite.faded(0.75));
     addText(*this, kGauge,
             fmt::format("My Store {}% filled ({}/{})", 100LL * totalfilled / storeSize, totalfilled, storeSize),
-            {.color = mycolor::kBlue, .maxWidth = 240});
+            {.color = mycolor::kDeepBlue, .maxWidth = 270});
 }
 
 void MarketPanel::introduce() {
     const bool firstGame = game_.myData.isFirstGame();
-    addImage(*this, {kPortraitColumn, firstGame ? 176 : 168}, options_.portrait, kPortrait);
-    addText(*this, {kPortraitColumn, 293}, firstGame ? " " : levelName(game_.g.LV) + " Game",
+    portrait_ = addImage(*this, kPortraitCenter, options_.portrait, kPortrait);
+    addText(*this, {kPortraitCenter.x, 293}, firstGame ? " " : levelName(game_.g.LV) + " Game",
             {.color = mycolor::kGrey});
 }
 

@@ -17,6 +17,8 @@ public:
 
     // Draws it all anew from the records.
     void showProduct(int j);
+    // Has the portrait step back and up, to look out over a tall bubble.
+    void peek(bool peeking);
 
 private:
     void gauge();
@@ -25,6 +27,7 @@ private:
 
     const Game& game_;
     MarketPanelOptions options_;
+    Ref<Image> portrait_;
 };
 
 }  // namespace qv

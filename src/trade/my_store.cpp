@@ -10,7 +10,8 @@
 namespace qv {
 namespace {
 
-BubbleOptions besideTheList(const char* text) { return {.text = text, .center = {352, 168}, .size = {148, 68}}; }
+BubbleOptions underTheStore(const char* text) { return {.text = text, .center = {335, 251}, .size = {136, 78}}; }
+BubbleOptions overTheGraph(const char* text) { return {.text = text, .center = {344, 167}, .size = {156, 78}}; }
 
 class MyStore : public TownScreen {
 public:
@@ -49,7 +50,7 @@ private:
     void select(int j) {
         panel_.showProduct(j);
         if (isTutorialWeek(1) && !tuteProdSelected) {
-            showBubble(besideTheList("Next, tap on edit icon (pencil) to change the sales price."));
+            showBubble(overTheGraph("Next, tap on edit icon (pencil) to change the sales price."));
         }
         tuteProdSelected = true;
     }
@@ -71,10 +72,10 @@ private:
 
     void willShow() override {
         if (isTutorialWeek(1))
-            showBubble(besideTheList("First, tap on the product icon or the price tag to select a product."));
+            showBubble(underTheStore("First, tap on the product icon or the price tag to select a product."));
         if (isTutorialWeek(2)) {
             BubbleOptions tipNotes =
-                besideTheList("When you price a product, you can tap on NOTES and make a note about that product.");
+                underTheStore("When you price a product, you can tap on NOTES and make a note about that product.");
             tipNotes.touchArea = kLeftOfButtons;
             showBubble(tipNotes);
         }

@@ -40,7 +40,7 @@ ProfitShares profitShares(const Stores& p, int j) {
 Overhead comingOverhead(const Game& game) {
     const storeRecord& store = game.player;
     return {
-        .wages = wages(store, store.EMPS),
+        .wages = wagesDue(store),
         .maintenance = maintenanceCost(game.g, store, store.MNT),
         .image = imageCost(game.g, store, store.IMG),
         .publicService = publicServiceCost(game.g, store, store.PUS),

@@ -17,34 +17,27 @@ public:
             saveTurnStart(myApp);
             enterTown(myApp);
         });
-        addRoundButton(view, kBottomRightButton, "tip", MenuIcon::Tip, [this] {
-            showHint();
-            tipOrLeave(HelpTopic::salesresult);
-        });
+        addRoundButton(view, kBottomRightButton, "tip", MenuIcon::Tip, [this] { tipOrLeave(HelpTopic::salesresult); });
 
         if (carriedProducts(game.player).empty()) {
             addText(view, kCenter, "Because you carried no products last week, there is nothing to report.",
                     {.size = fontsize + 10, .color = mycolor::kRed, .wrap = 300, .maxHeight = 200});
             return;
         }
-        sales_ = view.add<SalesView>({}, *this, SalesViewOptions{.listHeight = 230});
+        auto& sales = view.add<SalesView>({}, *this, SalesViewOptions{.listTop = 60, .listHeight = 230});
         if (game.myData.isFirstGame() && game.g.GT < 3) {
-            sales_->holdHintBack(true);
-            showBubble(tipPrompt([this] { showHint(); }));
+            sales.holdHintBack(true);
+            BubbleOptions prompt = tipPrompt();
+            prompt.onDismiss = [&sales] { sales.holdHintBack(false); };
+            showBubble(prompt);
         }
     }
 
 private:
-    void showHint() {
-        if (sales_) sales_->holdHintBack(false);
-    }
-
     void goBack() override { myApp.goHome(kSlideRight); }
 
     // The week has begun by now, and prices may have been set for it.
     void willExit() override { saveTurnStart(myApp); }
-
-    Ref<SalesView> sales_;
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ SalesView::SalesView(Group& parent, Screen& screen, SalesViewOptions options)
     arrow.rotation = 25;
     addTouchArea(*this, kPie, "pie", {100, 100}, [this] { tapChart(); });
 
-    auto& list = add<ProductList>({12, 60}, screen, Size{kListWidth, options.listHeight}, [this](int j) { chart(j); });
+    auto& list = add<ProductList>({12, options.listTop}, screen, Size{kListWidth, options.listHeight},
+                                  [this](int j) { chart(j); });
     const std::vector<int> products = carriedProducts(p[kPlayer]);
     for (int j : products) createProd(list.addProduct(j), j);
     list.select(products.at(0));
@@ -40,13 +41,15 @@ SalesView::SalesView(Group& parent, Screen& screen, SalesViewOptions options)
 
 void SalesView::createProd(const ProductList::Row& row, int j) {
     boxGray(row.highlight, {kListWidth / 2, 0}, {150, 10}).alpha = 0.2;
-    addText(row.content, {52, 0}, dollars(p[kPlayer].USPF[j]),
-            {.color = noteColor(p[kPlayer].NT[j]), .align = Align::Left, .maxWidth = 94});
-    addEditControls(row.controls, {166, 0}, {130, -24, 60, 48}, [this, j] { changeNow(j); });
+    Text& profit = addText(row.content, {52, 0}, dollars(p[kPlayer].USPF[j]),
+                           {.color = noteColor(p[kPlayer].NT[j]), .align = Align::Left, .maxWidth = 94});
+    addEditControls(row.controls, {166, 0}, {130, -24, 60, 48}, [this, &profit, j] { changeNow(profit, j); });
 }
 
-void SalesView::changeNow(int j) {
-    screen_.open<PriceEditor>(j, PriceEditorOptions{options_.highPreset, {90, options_.alwaysLargePicture}, true});
+void SalesView::changeNow(Text& profit, int j) {
+    const auto recolor = [this, &profit, j] { profit.color = noteColor(p[kPlayer].NT[j]); };
+    screen_.open<PriceEditor>(
+        j, PriceEditorOptions{options_.highPreset, {90, options_.alwaysLargePicture}, true, recolor});
 }
 
 void SalesView::holdHintBack(bool held) {
@@ -83,12 +86,12 @@ void SalesView::updatedata(int store, const std::string& label) {
     const int j = product_;
     const Color color = mycolor::getColor(p, store);
     const std::pair<int, std::string> lines[] = {
-        {85, "Priced at: " + dollars(record.UPL[j])},
-        {126, "Units Sold: " + commaFormat(record.USL[j])},
-        {149, "Unsold Units: " + commaFormat(record.UUL[j])},
-        {172, "Returned: " + commaFormat(record.DUL[j])},
-        {213, "Reputation: " + commaFormat(std::ceil(0.1 * record.REP)) + "%"},
-        {236, "Ads Spent: " + dollars(record.ADLL)},
+        {78, "Priced at: " + dollars(record.UPL[j])},
+        {112, "Units Sold: " + commaFormat(record.USL[j])},
+        {134, "Unsold Units: " + commaFormat(record.UUL[j])},
+        {156, "Returned: " + commaFormat(record.DUL[j])},
+        {190, "Reputation: " + commaFormat(std::ceil(0.1 * record.REP)) + "%"},
+        {212, "Ads Spent: " + dollars(record.ADLL)},
     };
 
     figures_.removeChildren();

@@ -9,7 +9,8 @@ namespace qv {
 inline constexpr const char* kSalesTitle = "Last Week's Sales Data";
 
 struct SalesViewOptions {
-    double listHeight;
+    double listTop;
+    double listHeight;         // no whole number of rows, so that a longer list shows that it goes on
     bool alwaysHints = false;  // "Tap Chart" shows even with no other store to step to
     const char* highPreset = "MORE";
     bool alwaysLargePicture = false;
@@ -26,7 +27,7 @@ public:
 
 private:
     void createProd(const ProductList::Row& row, int j);
-    void changeNow(int j);
+    void changeNow(Text& profit, int j);
     void chart(int j);
     void tapChart();
     void updatedata(int store, const std::string& label);

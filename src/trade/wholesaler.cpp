@@ -70,12 +70,14 @@ private:
     }
 
     void tipPurchase() {
+        panel_.peek(true);
         showBubble({.text =
                         "Stocking a variety of products is a smart strategy. This helps you figure out the right price "
                         "for each product faster.",
-                    .center = {345, 170},
+                    .center = {334, 226},
                     .size = {148, 133},
-                    .touchArea = Bounds{245, 95, 200, 150}});
+                    .touchArea = Bounds{234, 151, 200, 150},
+                    .onDismiss = [this] { panel_.peek(false); }});
     }
 
     void didShow() override {

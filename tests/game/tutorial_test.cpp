@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "support/playtest.h"
 
 namespace qv::test {
@@ -17,8 +19,21 @@ protected:
         press(place);
     }
 
+    // The bubble's own text is the last to be drawn. Of the others it may cover a button's label, and that whole.
+    void expectTipPrompt() {
+        const auto seen = harness->look().texts;
+        ASSERT_THAT(seen.back().text, StartsWith("Tap on tips")) << scene();
+        const Bounds bubble = engine::Transform::place(seen.back().bounds.center())(Bounds::anchored({130, 90}));
+        for (const drive::SeenText& text : seen | std::views::take(seen.size() - 1)) {
+            const Bounds hidden = text.bounds.clippedTo(bubble);
+            if (hidden.empty()) continue;
+            EXPECT_THAT(text.text, testing::AnyOf("Change Budget", "Auto-Buy")) << scene();
+            EXPECT_NEAR(hidden.w * hidden.h, text.bounds.w * text.bounds.h, 1) << text.text;
+        }
+    }
+
     void dismissTipPrompt() {
-        expectBubble("Tap on tips");
+        expectTipPrompt();
         press("dismiss");
     }
 
@@ -49,7 +64,8 @@ TEST_F(Tutorial, LeadsThroughTwoWeeks) {
     press("SET PRICE", "menu");
 
     follow("Go to the BANK", "bankTouch");
-    follow("Tap on tips", "menu");
+    expectTipPrompt();
+    press("menu");
     follow("Go to MARKETING", "marketingTouch");
     follow("Tap on Change Budget", "Change Budget");
     press("TV");
@@ -84,8 +100,10 @@ TEST_F(Tutorial, LeadsThroughTwoWeeks) {
     EXPECT_EQ(controls(), std::vector<std::string>{"dismiss"});
     follow("Once you finish", "dismiss");
     EXPECT_EQ(g().tut, TutorialStep::Done);
+    press("marketingTouch");
+    dismissTipPrompt();
 
-    press("endTurn");
+    press("menu", "endTurn");
     readOnToTheSalesData();
     press("done");
     EXPECT_EQ(g().GT, 3);

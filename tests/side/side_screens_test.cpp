@@ -93,13 +93,16 @@ TEST_F(Side, TheBrochuresFollowTheFlavour) {
 }
 
 TEST_F(Side, TheRatePromptCountsShowingsAndAnswers) {
-    const std::tuple<std::string, int, const char*, std::size_t> cases[] = {
-        {"NOPE", 2, "turnorder", 1}, {"SURE!", -1, "turnorder", 2}, {"", 1, "home", 0}};
+    const std::string ourPage = "open https://store.example.com/app?id=com.example.quarvelia&store=google";
+    const std::tuple<std::string, int, const char*, Effects> cases[] = {
+        {"NOPE", 2, "turnorder", {"write data.json"}},
+        {"SURE!", -1, "turnorder", {"write data.json", ourPage}},
+        {"", 1, "home", {}}};
     for (const auto& [answer, counter, next, effects] : cases) {
         install(startedGame());
         enter("rateme");
         answer.empty() ? back() : press(answer);
-        EXPECT_EQ(std::tuple(myData().RA, scene(), takeEffects().size()), std::tuple(counter, next, effects)) << answer;
+        EXPECT_EQ(std::tuple(myData().RA, scene(), takeEffects()), std::tuple(counter, next, effects)) << answer;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/kit/mycolor.h"
 #include "core/kit/mypiechart.h"
 #include "support/playtest.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 using drive::Effects;
 using testing::Contains;
+using testing::Field;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -39,7 +41,8 @@ TEST_F(Reports, CoinsFlyWhenTheProfitCoversTheOverhead) {
 
 TEST_F(Reports, LeadIntoTheTurnWithTheNewPricesSaved) {
     enter("salesresult_1");
-    press("done", "done", "edit", "MORE", "SET PRICE");
+    press("done", "done", "edit", "NOTES", "Bad Deal", "OK", "MORE", "SET PRICE");
+    EXPECT_THAT(harness->look().texts, Contains(Field(&drive::SeenText::color, mycolor::kRed)).Times(1)) << "its row";
     takeEffects();
     press("done");
     EXPECT_EQ(takeEffects(), kSaved);
@@ -100,6 +103,10 @@ TEST_F(Reports, TheAccountsShowTheComingOverheadAndRefuseAnEmptySalesPage) {
     EXPECT_EQ(texts(), std::vector<std::string>{"Sorry, no sales last week.  Please check next week."});
     back();
     EXPECT_THAT(texts(), IsSupersetOf({"HR:  $45,000", "Insurance:  $6,000", "Loan Interest:  $493.8", "$101,493.8"}));
+
+    player().EMM = -1;
+    press("Cash", "Overhead");
+    EXPECT_THAT(texts(), IsSupersetOf({"HR:  $0", "$56,493.8"})) << "strikers draw no pay";
 }
 
 }  // namespace

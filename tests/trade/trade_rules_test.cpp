@@ -80,11 +80,9 @@ TEST_F(TradeRules, TheZeroLineFollowsTheRange) {
         EXPECT_EQ(std::tuple(fit.zeroLine, fit.barHeight(hi), fit.barHeight(lo)), std::tuple(line, up, down)) << hi;
     }
 
-    const std::tuple<Money, Money, const char*> figures[] = {{999'999, 999'999, "$999,999"},
-                                                             {1e6, 1e6, "$1,000K"},
-                                                             {1e6, 500, "$0"},
-                                                             {1e6, -2'500, "-$2K"},
-                                                             {1e8, 1e9, "$1,000M"}};
+    const std::tuple<Money, Money, const char*> figures[] = {
+        {999'999, 999'999, "$999,999"}, {1e6, 1e6, "$1,000K"}, {1e6, 500, "$0"}, {1e6, -500, "$0"},
+        {1e6, -2'500, "-$2K"},          {1e8, 1e9, "$1,000M"}};
     for (const auto& [top, amount, text] : figures) EXPECT_EQ(legendFigure(amount, formatterFor(top)), text);
 }
 

@@ -82,8 +82,16 @@ TEST_F(Trading, ARefusalChangesNothingAndBringsTheBoxBack) {
         EXPECT_THAT(texts(), Contains(amountAfter));
     }
 
+    g().PD.PA[50] = 1;
+    press("BUY");
+    EXPECT_THAT(texts(), ElementsAre("There is only 1 unit available for sale."));
+    g().PD.PA[50] = 80;
+    player().U[1] = 99;
+    press("dismiss", "BUY");
+    EXPECT_THAT(texts(), ElementsAre("You can only fit 1 unit in your store."));
+
     player().U[1] = 100;
-    press("close", "buy");
+    press("dismiss", "close", "buy");
     EXPECT_THAT(texts(), Contains("Your store is full."));
 }
 
@@ -100,6 +108,13 @@ TEST_F(Trading, TooMuchBringsTheOfferOfALoan) {
         if (answer == "CANCEL") press("BUY");
         EXPECT_EQ(std::pair(player().CN, player().U[50]), std::pair(-25'000.0, 52)) << answer;
     }
+
+    openBuyBox(100, 500);
+    type("2");
+    press("BUY");
+    EXPECT_THAT(texts(), Contains("You can only afford 1 unit."));
+    press("dismiss");
+    EXPECT_THAT(texts(), Contains("Do you want to borrow $400 to buy 1 unit?"));
 }
 
 TEST_F(Trading, APriceIsStoredOnlyBySetPriceAndStaysBelowTheLimit) {

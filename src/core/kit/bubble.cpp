@@ -9,7 +9,7 @@ constexpr Color kShadow{0.23, 0.18, 0.32, 0.22};
 
 }  // namespace
 
-Bubble::Bubble(Group& parent, const BubbleOptions& options) : Group(parent) {
+Bubble::Bubble(Group& parent, const BubbleOptions& options) : Group(parent), onDismiss_(options.onDismiss) {
     const Size size = options.size;
     const Bounds outline = engine::Transform::place(options.center)(Bounds::anchored({size.w + 42, size.h + 42}));
     // The shadow lifts it off the white panels that it mostly stands on.
@@ -29,19 +29,20 @@ Bubble::Bubble(Group& parent, const BubbleOptions& options) : Group(parent) {
         addBlocker(*this, area.center(), {area.w, area.h});
         return;
     }
-    addTouchArea(*this, area.center(), "dismiss", {area.w, area.h}, [this, onDismiss = options.onDismiss] {
-        remove();
-        if (onDismiss) onDismiss();
-    });
+    addTouchArea(*this, area.center(), "dismiss", {area.w, area.h}, [this] { dismiss(); });
 }
 
-BubbleOptions tipPrompt(Action onDismiss) {
+void Bubble::dismiss() {
+    remove();
+    if (onDismiss_) onDismiss_();
+}
+
+BubbleOptions tipPrompt(double x) {
     return {.text = "Tap on tips to learn more.",
-            .center = {334, 254},
+            .center = {x, 269},
             .size = {88, 48},
-            .arrow = BubbleOptions::Arrow{{80, 2}, 90},
-            .touchArea = kLeftOfButtons,
-            .onDismiss = std::move(onDismiss)};
+            .arrow = BubbleOptions::Arrow{{80, -12}, 90},
+            .touchArea = kLeftOfButtons};
 }
 
 }  // namespace qv

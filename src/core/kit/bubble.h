@@ -21,18 +21,24 @@ struct BubbleOptions {
     std::optional<Arrow> arrow;
     std::optional<Bounds> touchArea;  // in its group; the bubble itself when left out
     bool staysOnTap = false;          // a tap is swallowed either way
-    Action onDismiss;
+    Action onDismiss;                 // it was tapped away, or its screen has taken it down
 };
 
 class Bubble : public Group {
 public:
     Bubble(Group& parent, const BubbleOptions& options);
+
+    void dismiss();
+
+private:
+    Action onDismiss_;
 };
 
 // The whole screen but for the column of round buttons on the right.
 inline constexpr Bounds kLeftOfButtons{0, 0, kScreen.w - 55, kScreen.h};
 
-// The bubble that points at the tip button.
-BubbleOptions tipPrompt(Action onDismiss = nullptr);
+// The bubble that points at the tip button. It covers the screen from y = 224 down, so screens keep their figures above
+// that; `x` lets it stand squarely over what else is down there.
+BubbleOptions tipPrompt(double x = 334);
 
 }  // namespace qv

@@ -17,7 +17,7 @@ struct Prompt {
 // clang-format off
 constexpr Prompt kPrompts[] = {
     {1, Wholesaler, "Go to WHOLESALER and buy products for your store first.",
-                    {128, 78}, {160, 0},   {{-105, -35}, -65, true}},
+                    {128, 78}, {143, 14},  {{-105, -35}, -65, true}},
     {1, Store,      "Go to your STORE and set your retail prices.",
                     {128, 78}, {-20, -80}, {{105, -35}, 65}},
     {1, Bank,       "Go to the BANK and find out your savings rate, loan rate and credit limit.",
@@ -31,7 +31,7 @@ constexpr Prompt kPrompts[] = {
     {1, EndTurn,    "Tap to end your turn and advance to the next week.",
                     {128, 78}, {80, 95},   {{105, 0}, 80}},
     {2, Wholesaler, "Go to WHOLESALER and stock your store again.",
-                    {128, 78}, {160, 0},   {{-105, -35}, -65, true}},
+                    {128, 78}, {143, 14},  {{-105, -35}, -65, true}},
     {2, Store,      "Go to your STORE and check your retail prices.",
                     {128, 78}, {-20, -80}, {{105, -35}, 65}},
     {2, Insurance,  "Go to INSURANCE and consider purchasing coverage for this week.",

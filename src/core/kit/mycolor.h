@@ -11,6 +11,7 @@ using engine::Color;
 inline constexpr Color kBlue{0.35, 0.6, 1};
 inline constexpr Color kGaugeBlue{0.55, 0.82, 1};
 inline constexpr Color kGridBlue{0.74, 0.82, 0.95};
+inline constexpr Color kDeepBlue{0.12, 0.27, 0.6};  // for words on pale blue
 inline constexpr Color kPink{1, 0.4, 0.8};
 inline constexpr Color kPurple{0.45, 0.3, 1};
 inline constexpr Color kOrange{1, 0.5, 0};

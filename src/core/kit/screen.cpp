@@ -52,6 +52,10 @@ void Screen::showBubble(const BubbleOptions& options, Group* within) {
     bubble_ = (within ? *within : view).add<Bubble>({}, options);
 }
 
+void Screen::removeBubble() {
+    if (bubble_) bubble_->dismiss();
+}
+
 void Screen::tip(HelpTopic topic) {
     removeBubble();
     if (help_) return;

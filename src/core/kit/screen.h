@@ -35,7 +35,7 @@ public:
 
     // One bubble shows at a time, in the view unless another group is given.
     void showBubble(const BubbleOptions& options, Group* within = nullptr);
-    void removeBubble() { bubble_.remove(); }
+    void removeBubble();
 
     void show(Phase phase) final;
     void hide(Phase phase) final;

@@ -24,6 +24,20 @@ Group& addBox(Group& parent, Point at, Size inner, double r, Color fill) {
 
 }  // namespace
 
+LabelButton::LabelButton(Group& parent, const std::string& label, double labelSize, const ButtonLook& look,
+                         Action action)
+    : Button(parent, label, look.size, std::move(action)),
+      // A button's face stands on a dark lip, so its middle lies a little above the picture's.
+      label_(
+          addText(*this, {0, -1}, label, {.size = labelSize, .color = mycolor::kWhite, .maxWidth = look.size.w - 10})) {
+    setFace(look.sheet[look.normal], look.sheet[look.pressed]);
+}
+
+void LabelButton::dim(double opacity) {
+    face()->alpha = opacity;
+    label_.color = opacity < 1 ? mycolor::kDeepBlue : mycolor::kWhite;
+}
+
 Text& addText(Group& parent, Point at, std::string text, TextStyle style) {
     return parent.add<Text>(at, std::move(text), style);
 }
@@ -38,12 +52,9 @@ Button& addButton(Group& parent, Point at, std::string name, const ButtonLook& l
     return button;
 }
 
-Button& addLabelButton(Group& parent, Point at, const std::string& label, double labelSize, const ButtonLook& look,
-                       Action onRelease) {
-    Button& button = addButton(parent, at, label, look, std::move(onRelease));
-    // A button's face stands on a dark lip, so its middle lies a little above the picture's.
-    addText(button, {0, -1}, label, {.size = labelSize, .color = mycolor::kWhite, .maxWidth = look.size.w - 10});
-    return button;
+LabelButton& addLabelButton(Group& parent, Point at, const std::string& label, double labelSize, const ButtonLook& look,
+                            Action onRelease) {
+    return parent.add<LabelButton>(at, label, labelSize, look, std::move(onRelease));
 }
 
 Button& addIconButton(Group& parent, Point at, std::string name, const ButtonLook& look, Picture icon,

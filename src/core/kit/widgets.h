@@ -10,14 +10,25 @@ namespace qv {
 inline constexpr Size kPortrait{180, 220};
 inline constexpr Size kSmallPortrait{90, 110};
 
+// A button that is named after its white label.
+class LabelButton : public Button {
+public:
+    LabelButton(Group& parent, const std::string& label, double labelSize, const ButtonLook& look, Action action);
+
+    // Below 1 the face fades, and the label turns dark to stay readable.
+    void dim(double opacity);
+
+private:
+    Text& label_;
+};
+
 // The style says which point of the text `at` names.
 Text& addText(Group& parent, Point at, std::string text, TextStyle style = {});
 Image& addImage(Group& parent, Point at, Picture picture, Size size);
 
 Button& addButton(Group& parent, Point at, std::string name, const ButtonLook& look, Action onRelease);
-// Named after its white label.
-Button& addLabelButton(Group& parent, Point at, const std::string& label, double labelSize, const ButtonLook& look,
-                       Action onRelease);
+LabelButton& addLabelButton(Group& parent, Point at, const std::string& label, double labelSize, const ButtonLook& look,
+                            Action onRelease);
 Button& addIconButton(Group& parent, Point at, std::string name, const ButtonLook& look, Picture icon,
                       Action onRelease);
 Button& addRoundButton(Group& parent, Point at, std::string name, MenuIcon icon, Action onRelease);

@@ -88,7 +88,7 @@ void bookBudgets(const GameState& g, storeRecord& store) {
     store.IMGL = imageCost(g, store, store.IMG);
     store.PUSL = publicServiceCost(g, store, store.PUS);
     store.MNTL = maintenanceCost(g, store, store.MNT);
-    store.EMPL = store.EMM < 0 ? 0 : wages(store, store.EMPS);
+    store.EMPL = wagesDue(store);
 }
 
 void autoBuyInsurance(storeRecord& store) {

@@ -18,6 +18,9 @@ inline Money maintenanceCost(const GameState& g, const storeRecord& store, int M
 // For the whole staff, whether or not they are on strike.
 inline Money wages(const storeRecord& store, int EMPS) { return EMPS * store.EMP * store.EMN; }
 
+// Staff who are out on strike draw no pay.
+inline Money wagesDue(const storeRecord& store) { return store.EMM < 0 ? 0 : wages(store, store.EMPS); }
+
 // Earned above 0, paid below. Rounding down makes the smallest loan cost a dollar.
 inline Money weeklyInterest(const storeRecord& store) {
     constexpr double kYearlyPercentToWeek = 0.0001923076923076923;  // 1 / 5200

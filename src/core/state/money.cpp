@@ -21,4 +21,6 @@ std::string dollars(Money amount) { return (amount < 0 ? "-$" : "$") + commaForm
 
 std::string weeks(int count) { return commaFormat(count) + (count == 1 ? " week" : " weeks"); }
 
+std::string units(int count) { return commaFormat(count) + (count == 1 ? " unit" : " units"); }
+
 }  // namespace qv

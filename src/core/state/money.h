@@ -18,4 +18,7 @@ std::string dollars(Money amount);
 // "1 week", "3 weeks".
 std::string weeks(int count);
 
+// "1 unit", "3 units".
+std::string units(int count);
+
 }  // namespace qv
