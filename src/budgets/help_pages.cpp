@@ -113,7 +113,7 @@ Topic marketing() {
             {{"Your budgets for advertising, store image and public service act directly on your reputation.",
               "Reputation sets your share of the market. The better it is, the more you sell."},
              {"Many of the decisions that you make along the way also move your reputation.",
-              "Helping the needy, selling top quality and doing the right thing all raise it."},
+              "Helping the needy and doing the right thing will often raise it."},
              {"A damaged reputation can be rebuilt. Spend more on advertising, store image and public service, and "
               "give it time.",
               "A higher maintenance budget helps as well."}}};
@@ -124,7 +124,7 @@ Topic labor() {
             {{"You decide what your employees are paid each week.",
               "Pay too little and morale drops. The lower it gets, the more likely they are to go on strike."},
              {"Contented employees rarely make trouble.",
-              "Even at 100% morale, though, there is a small chance of a strike."}}};
+              "Keep their morale above 75% and they will never threaten to strike."}}};
 }
 
 Topic insurance() {

@@ -12,8 +12,9 @@ eventCard lowerCredit(const Dealer& d) {
     const Wording words = d.pick({
         {"Lower Credit", "The bank has taken a closer look at you and lowers your credit limit to {}."},
         {"Hard Times", "Times are so hard that the bank is charging for the mints. Your credit limit shrinks to {}."},
-        {"Financial Shortfall", "The bank counts its money and wishes it had not. You may now borrow only {}."},
-        {"Credit Risk", "All Quarvelia is declared a credit risk, what with the floating. Your limit sinks to {}."},
+        {"Financial Shortfall", "The bank counts its money and wishes it had not. It cuts your credit limit to {}."},
+        {"Credit Risk",
+         "All Quarvelia is declared a credit risk, what with the floating. Your credit limit sinks to {}."},
         {"Gov Meddling", "The government has been helping the banks again. What is left of your credit limit is {}."},
         {"Bankruptcies",
          "A rash of bankruptcies is going around. To avoid catching it, the bank cuts your credit limit to {}."},
@@ -26,8 +27,9 @@ eventCard higherLoanRate(const Dealer& d) {
     const Wording words = d.pick({
         {"Loan Rate", "To serve you better, the bank raises your loan rate to {}%."},
         {"Higher Risk", "An economist was seen running. Citing the risk, the bank puts your loan rate up to {}%."},
-        {"Mounting Debt", "The bank is deep in debt and has thought of someone to pay it. Your loan rate is now {}%."},
-        {"Tighter Credit", "Credit is so tight that the banker squeaks when he walks. Loans now cost {}%."},
+        {"Mounting Debt",
+         "The bank is deep in debt and has thought of someone to pay it. Your loan rate rises to {}%."},
+        {"Tighter Credit", "Credit is so tight that the banker squeaks when he walks. Your loan rate climbs to {}%."},
         {"Rising Inflation", "Inflation drives your loan rate to {}%. It was less when you began reading this."},
     });
     d.store.LR += 1;
@@ -38,7 +40,7 @@ eventCard lowerSavingsRate(const Dealer& d) {
     const Wording words = d.pick({
         {"Savings Rate", "The bank lowers your savings rate to {}%, but encloses a free calendar."},
         {"Deflation", "Deflation sets in, and your savings rate is found in a corner, wrinkled and down to {}%."},
-        {"Penny Pinching", "The bank has been pinching pennies, yours among them. Savings now earn just {}%."},
+        {"Penny Pinching", "The bank has been pinching pennies, yours among them. Your savings rate falls to {}%."},
         {"Financial Regulation",
          "A new regulation protects savers from too much excitement. Your savings rate drops to {}%."},
         {"Economic Forces",
@@ -52,9 +54,9 @@ eventCard higherPremium(const Dealer& d) {
     const Wording words = d.pick({
         {"Higher Premium", "Your insurer rewards your loyalty by raising your premiums 10%."},
         {"High Risk", "The insurance inspector refuses to enter your store without a helmet. Premiums go up 10%."},
-        {"Poor Record", "Your record now has its own shelf at the insurance office. The rent is 10% more in premiums."},
+        {"Poor Record", "Your poor record now fills a whole shelf at the insurance office. Your premiums go up 10%."},
         {"Profit Hungry", "The insurance company is hungry for profit, and you look tasty. Premiums rise by 10%."},
-        {"Pure Greed", "Your premiums climb 10%. Under Reason, the agent has simply drawn a yacht."},
+        {"Pure Greed", "Your premiums climb 10%. In the box marked Reason, the agent has simply drawn a yacht."},
         {"More Claims", "People keep making claims, which the insurer never intended. It adds 10% to your premiums."},
     });
     d.raisePremium();
@@ -64,13 +66,13 @@ eventCard higherPremium(const Dealer& d) {
 eventCard buildingDelay(const Dealer& d) {
     const Wording words = d.pick({
         {"Setback", "The plans were upside down. Getting the cellar off the roof delays construction by {}."},
-        {"Lazy Workers", "Your builders have finished one thing so far, a hammock. The rest is set back {}."},
+        {"Lazy Workers", "Your builders have finished one thing so far, a hammock. Construction is set back {}."},
         {"Sick Laborers", "The whole crew falls ill on the first day of fishing season. Construction slips by {}."},
-        {"Bad Weather", "It has been raining sideways, and once upward. Your building site loses {}."},
+        {"Bad Weather", "It has been raining sideways, and once upward. Construction is delayed by {}."},
         {"Incompetent Worker", "One worker has bricked himself in again. Finding him holds up construction for {}."},
-        {"Accidents", "A ladder, a plank and a bucket cause eleven accidents in a row, delaying the work by {}."},
-        {"Supply Shortage", "The builders are out of nails, and hope is not holding. Expect a delay of {}."},
-        {"Poor Materials", "The bargain bricks turn out to be stale cake. Rebuilding the wall takes {}."},
+        {"Accidents", "A ladder, a plank and a bucket cause eleven accidents in a row, delaying construction by {}."},
+        {"Supply Shortage", "The builders are out of nails, and string is not holding. Construction is delayed by {}."},
+        {"Poor Materials", "The bargain bricks turn out to be stale cake. Replacing them delays construction by {}."},
     });
     const int lost = d.dice.random(1, 3);
     d.store.CMP += lost;
@@ -87,7 +89,7 @@ eventCard costOverrun(const Dealer& d) {
         {"Bad Planning", "The architect forgot about doors. Adding some puts you {} over budget."},
         {"Wasteful Methods", "The carpenters have been using a fresh hammer for every nail. That will be {} extra."},
         {"Defective Materials", "The new beams droop in warm weather. Stiffer ones add {} to your building bill."},
-        {"Price Gouging", "The contractor waits until your roof is off, then mentions a further {}."},
+        {"Price Gouging", "The contractor waits until your roof is off, then charges you an extra {}."},
     });
     d.loseCash(cost);
     return {words.with(dollars(cost)), "PNG/construction.png", Sound::baah, Effect::Construction};
@@ -142,9 +144,11 @@ eventCard repairs(const Dealer& d) {
 eventCard burglary(const Dealer& d) {
     const Wording words = d.pick({
         {"Burglary", "Crooks make off with a quarter of your merchandise and leave a note criticizing the rest."},
-        {"Inside Job", "A crooked employee has been taking work home. It adds up to a quarter of your merchandise."},
+        {"Inside Job",
+         "A crooked employee has been taking work home, and by now has stolen a quarter of your merchandise."},
         {"Thief", "A mysterious thief takes a quarter of your goods, leaving only one glove and a draft."},
-        {"Crook", "A thug tunneling to the bank comes up in your store. He settles for a quarter of the merchandise."},
+        {"Crook",
+         "A thug tunneling to the bank comes up in your store, and settles for a quarter of your merchandise."},
     });
     d.loseGoods(0.25);
     return {words, "PNG/burglary.png", Sound::baah};
@@ -154,11 +158,10 @@ eventCard confiscation(const Dealer& d) {
     const Wording words = d.pick({
         {"Contraband", "The police seize one third of your goods as contraband, and ask to have them gift wrapped."},
         {"Health Hazard",
-         "So that is why they were so heavy. The police remove one third of your goods over lead paint."},
+         "The police confiscate one third of your goods over lead paint. So that is why they were so heavy."},
         {"Counterfeits", "One third of your goods are confiscated as counterfeits. They worked too well to be real."},
         {"Trade Policies", "Trade policy changed at noon. At five past, the police came for one third of your goods."},
-        {"Banned Goods",
-         "The city bans one third of your goods under a rule so new that the police will not say what it is."},
+        {"Banned Goods", "The police seize one third of your goods under a city ban so new that the ink is still wet."},
     });
     d.loseGoods(0.3333);
     return {words, "PNG/police.png", Sound::baah};
@@ -202,7 +205,7 @@ eventCard insured(const Dealer& d) {
 }
 
 eventCard notCovered(const Dealer&) {
-    return {{"Not Covered", "Your insurance does not cover this loss. See page 212, under Your Own Fault."},
+    return {{"Not Covered", "Your insurance does not cover this loss. See the long chapter called Your Own Fault."},
             "PNG/insurance.png",
             Sound::baah};
 }

@@ -14,7 +14,7 @@ eventCard diceBet(const Dealer& d) {
         {"Employee Bet", "An employee bets you {} on one roll of the dice. You must be paying too much. Are you in?"},
         {"Homeless Wager", "A homeless man offers to roll dice for {}. It is how he lost the house. Do you play?"},
         {"Gambling Addict",
-         "A gambling addict bets you {} that this is his very last roll of the dice. Do you take the bet?"},
+         "A gambling addict begs you to stake {} on one roll of the dice, his very last. Do you take the bet?"},
         {"Sad Sack", "A sad sack who has never won anything asks you to roll dice for {}. He must be due. Will you?"},
         {"Tricky Jim", "Tricky Jim proposes one roll of the dice for {}. He says it is just a name. Do you play?"},
     });
@@ -28,7 +28,7 @@ eventCard diceRoll(const Dealer& d) {
         d.store.CN += stake;
         // Double or nothing always loses.
         return {{"You Win!",
-                 "The dice fall your way! Your opponent takes it suspiciously well and gets out another pair. Double "
+                 "You win the bet! Your opponent takes it suspiciously well and gets out another pair of dice. Double "
                  "or nothing?"},
                 "PNG/gamble.png",
                 Sound::gliss,
@@ -37,7 +37,7 @@ eventCard diceRoll(const Dealer& d) {
     }
     d.loseCash(stake);
     eventCard loss{
-        {"You Lose!", "Your stake is gone. As they say in Quarvelia, a gambler is a donor who likes suspense."},
+        {"You Lose!", "You lose your stake. As they say in Quarvelia, a gambler is a donor who likes suspense."},
         "PNG/gamble.png",
         Sound::baah};
     loss.outcome = Outcome::Lost;
@@ -45,7 +45,8 @@ eventCard diceRoll(const Dealer& d) {
 }
 
 eventCard doubleOrNothing(const Dealer&) {
-    return {{"You Lose!", "It is nothing. You lose it all, and learn that the time to quit was one roll ago."},
+    return {{"You Lose!",
+             "The new dice turn on you. You lose your winnings and your stake. The time to quit was one roll ago."},
             "PNG/gamble.png",
             Sound::baah};
 }
@@ -86,7 +87,7 @@ eventCard policeSting(const Dealer& d) {
     d.changeReputation(-350);
     const Wording words{
         "Police Sting",
-        "A sting! You did wonder why a pirate had a whistle. You are fined {} and your reputation falls."};
+        "So that is why the pirate had a whistle. The police keep the goods and fine you {}. Your reputation falls."};
     return {words.with(dollars(fine)), "PNG/police.png", Sound::police};
 }
 
@@ -97,7 +98,7 @@ eventCard pettyThief(const Dealer& d) {
         "Petty Thief",
         units == 1
             ? "A very petty thief offers you one piece of {1} for {2}. It was his whole night's work. Do you buy?"
-            : "A petty thief has {0} units of {1} under his coat, at {2} per unit. Do you buy?"};
+            : "A petty thief opens his coat and offers you {0} units of {1} at {2} per unit. Do you buy?"};
     const auto pay = [=] {
         d.store.CN -= kStolenUnitPrice * units;
         d.temp = j;
@@ -114,7 +115,7 @@ eventCard busted(const Dealer& d) {
     d.changeReputation(-350);
     const Wording words{
         "Busted",
-        "The goods were stolen from the police. They take them back and fine you {}. Your reputation suffers."};
+        "The thief stole those goods from the police, who seize them and fine you {}. Your reputation suffers."};
     return {words.with(dollars(fine)), "PNG/police.png", Sound::police};
 }
 
@@ -124,11 +125,13 @@ eventCard bribe(const Dealer& d) {
         {"Corrupt Official",
          "A corrupt official offers a building permit for a bribe of {}. He has a loyalty card, too. Do you pay?"},
         {"Sleazy Clerk",
-         "A sleazy clerk thinks that a building permit might fall off his desk if {} fell onto it. Does it?"},
+         "A sleazy clerk thinks that a building permit might fall off his desk if {} fell onto it. Do you pay the "
+         "bribe?"},
         {"Bureaucrat",
          "A bureaucrat will issue a building permit for a bribe of {}, offered in triplicate. Do you pay?"},
         {"Apparatchik",
-         "An apparatchik says that building permits belong to the people, but {} makes you the people. Do you pay?"},
+         "An apparatchik says that building permits belong to the people, but a bribe of {} makes you the people. Do "
+         "you pay?"},
         {"Sinful Servant",
          "A public servant is ashamed to ask a bribe of {} for a building permit, but manages. Is it a deal?"},
     });

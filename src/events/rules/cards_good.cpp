@@ -45,7 +45,7 @@ eventCard buriedFind(const Dealer& d) {
          "Digging your new wing, the builders strike rare minerals worth {}. Nobody can pronounce them."},
         {"Emeralds", "The green gravel on your building site turns out to be {} in emeralds. Stop the cement mixer!"},
         {"Petrified Moss",
-         "Your expansion uncovers a bed of petrified moss. For reasons of their own, collectors pay {}."},
+         "Your expansion uncovers a bed of petrified moss. For reasons of their own, collectors pay you {}."},
         {"Jade", "The boulder that broke three shovels on your building site is solid jade, and worth {}."},
         {"Ancient Treasure", "Your new foundations hit an ancient treasure worth {}. The curse expired last spring."},
         {"Radioactive Rocks",
@@ -58,12 +58,14 @@ eventCard buriedFind(const Dealer& d) {
 
 eventCard aheadOfSchedule(const Dealer& d) {
     const Wording words = d.pick({
-        {"Great Work", "Someone thought of building the walls before the roof. Such smart planning saves you {}."},
+        {"Great Work",
+         "Someone thought of building the walls before the roof. Such smart planning shortens construction by {}."},
         {"Hard Work", "Your builders try working hard, just to see what it is like. Construction is shortened by {}."},
-        {"Quality Labor", "This crew builds everything only once, and that cuts the schedule by {}."},
-        {"Extra Help", "Extra workers join the site. With two digging and only six watching, you gain {}."},
+        {"Quality Labor", "This crew builds everything only once, and that cuts construction time by {}."},
+        {"Extra Help",
+         "Extra workers join the site. With two digging and only six watching, construction is shortened by {}."},
         {"Extended Hours", "Nobody told the builders to go home. All that overtime speeds up construction by {}."},
-        {"New Equipment", "The crew trades its spoons for a steam shovel, bringing your opening day forward {}."},
+        {"New Equipment", "The crew trades its spoons for a steam shovel, which shortens construction by {}."},
     });
     const int saved = d.dice.random(1, 3);
     d.store.CMP -= saved;
@@ -76,7 +78,7 @@ eventCard lowerPremium(const Dealer& d) {
         {"To Be Nice", "Your insurer takes 10% off your premiums just to be nice. A doctor has been sent for."},
         {"Fewer Accidents",
          "Hardly anyone has fallen off Quarvelia this year, so insurance premiums fall 10% instead."},
-        {"Government Pressure", "The government leans on your insurer until 10% is squeezed out of the premiums."},
+        {"Government Pressure", "The government leans on your insurer until your premiums give way and drop by 10%."},
         {"New Regulations",
          "New regulations cut premiums by 10%. They were in such fine print that the insurer signed."},
     });
@@ -118,7 +120,8 @@ eventCard bargain(const Dealer& d) {
         {"Cloud Commander", "A Cloud Commander has {} going for {}, only slightly damp. Do you accept?"},
         {"Skyvelian", "A Skyvelian offers {} for {}, having misread the exchange rate. Take the deal?"},
         {"Peak Trader", "A Peak Trader, giddy from all the air down here, will sell {} for {}. Shake on it?"},
-        {"Quarvelian Broker", "A Quarvelian Broker ordered {} by accident and wants just {}. Do you have a deal?"},
+        {"Quarvelian Broker",
+         "A Quarvelian Broker ordered {} by accident and will sell to you for just {}. Is it a deal?"},
     });
     const int units = bargainQuantity(d);
     const Money price = units * 5.0 * d.dice.random(1, 5);
@@ -158,9 +161,9 @@ eventCard permitOffer(const Dealer& d) {
         {"Extra Permit",
          "Lucky day! Two building permits were stuck together, and the spare is yours for {}. How about it?"},
         {"Shady Agent",
-         "A shady agent has a building permit for {}. To his own surprise, it is genuine. How about it?"},
+         "A shady agent offers you a building permit for {}. To his own surprise, it is genuine. How about it?"},
         {"Old Friend",
-         "An old friend who has gone off building things will let you have a permit for {}. How about it?"},
+         "An old friend has lost the urge to build and offers you a building permit for {}. How about it?"},
     });
     const Money price = 10 * d.perShelf(10, 20);
     return {words.with(dollars(price)), "PNG/permit.png", Sound::good, Effect::Sparkle, [=] { d.buyPermit(price); }};
@@ -174,7 +177,7 @@ eventCard lowerLoanRate(const Dealer& d) {
         {"Gov Regulations", "A new government rule limits how hard a bank may squeeze. Your loan rate eases to {}%."},
         {"Pressure", "Business owners sing outside the bank until it surrenders. The loan rate falls to {}%."},
         {"Deflation", "With a long, sad hiss, deflation lets your loan rate down to {}%."},
-        {"Economic Downturn", "The economy slides downhill and takes your loan rate along, as far as {}%."},
+        {"Economic Downturn", "The economy slides downhill and takes your loan rate down with it, to {}%."},
     });
     d.store.LR -= 1;
     return {words.with(d.store.LR), "PNG/banker.png", Sound::good};
@@ -184,9 +187,9 @@ eventCard higherSavingsRate(const Dealer& d) {
     const Wording words = d.pick({
         {"Encourage Saving", "To coax money out of the nation's mattresses, the bank raises the savings rate to {}%."},
         {"Bank Competition",
-         "A new bank opens across the street. Yours suddenly remembers your name and pays {}% on savings."},
+         "A new bank opens across the street. Yours suddenly remembers your name and raises your savings rate to {}%."},
         {"Inflation", "Inflation lifts everything that is not tied down, including your savings rate, now {}%."},
-        {"Strong Economy", "The economy is so strong that some of it reaches you. Savings now earn {}%."},
+        {"Strong Economy", "The economy is so strong that some of it reaches you. Your savings rate rises to {}%."},
         {"Gov Regulation", "By order of the government, the bank is delighted to raise your savings rate to {}%."},
     });
     d.store.SR += 1;
@@ -205,7 +208,8 @@ eventCard doubledBid(const Dealer& d) {
         {"Political Connections",
          "Your cousin trims the Grand Supremo's mustache. It is arranged: your next auction bid will be doubled."},
         {"Returning Favor",
-         "You never told anyone what you saw. In return, the Grand Supremo will double your bid in the next auction."},
+         "You never told anyone what you saw at the palace. In return, the Grand Supremo will double your bid in the "
+         "next auction."},
     });
     d.store.DBL = d.dice.random(10, 50);
     if (d.store.AB > 0) {
@@ -218,7 +222,7 @@ eventCard doubledBid(const Dealer& d) {
 eventCard happyStaff(const Dealer& d) {
     const Wording words = d.pick({
         {"Happy Workers", "Your employees love their jobs so much that you have to chase them out at night, and {}"},
-        {"Moral Rising", "Somebody was heard whistling in the stockroom, on a Monday. There is no doubt that {}"},
+        {"Morale Rising", "Somebody was heard whistling in the stockroom, on a Monday. There is no doubt that {}"},
         {"Motivated Workers",
          "The poster of the kitten on a branch has finally worked. Your staff are motivated and {}"},
         {"High Spirits", "Spirits are so good that inventory was taken in a conga line. The count is off, but {}"},
@@ -243,9 +247,11 @@ eventCard higherCredit(const Dealer& d) {
         {"Credit Increase", "The bank feels that you could be in much more debt, and raises your credit limit to {}."},
         {"Cash Infusion",
          "After a cash infusion the vault will not shut. To make room, your credit limit goes up to {}."},
-        {"Gov Stimulus", "A government stimulus package is left on the bank's doorstep. You may now borrow up to {}."},
+        {"Gov Stimulus",
+         "A government stimulus package is left on the bank's doorstep. Your credit limit rises to {}."},
         {"Bull Market", "In this bull market the bank would lend to a hat stand. Your credit limit jumps to {}."},
-        {"Record Profits", "The bank celebrates record profits with cake for itself and a credit limit of {} for you."},
+        {"Record Profits",
+         "The bank celebrates record profits with cake. You get no cake, but your credit limit rises to {}."},
     });
     d.store.ML += kCreditStep;
     return {words.with(dollars(d.store.ML)), "PNG/banker.png", Sound::good};

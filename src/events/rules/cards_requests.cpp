@@ -40,7 +40,8 @@ eventCard jobsAppeal(const Dealer& d) {
         {"Help Minorities",
          "The Grand Supremo, whose staff are all his nephews, urges you to hire more minority workers. Will you?"},
         {"Help Disabled",
-         "From the top of his 900 steps, the Grand Supremo calls on you to hire more disabled workers. Do you agree?"},
+         "From the top of his endless stairs, the Grand Supremo calls on you to hire more disabled workers. Do you "
+         "agree?"},
     });
     return {words, "PNG/supremo.png", Sound::ooh, Effect::None, [=] { d.changeReputation(150); }};
 }
@@ -56,8 +57,9 @@ eventCard supremosBill(const Dealer& d) {
     const Money bill = d.perShelf(100, 350);
     const Wording words = d.pick({
         {"Tax Shortfall",
-         "Tax revenue is {} short, and the Grand Supremo is looking straight at you. Do you make it up?"},
-        {"Surgery Bill", "The Grand Supremo's nose no longer matches the coins. Will you pay {} for the surgery?"},
+         "Tax revenue is {} short, and the Grand Supremo is looking straight at you. Do you pay the difference?"},
+        {"Surgery Bill",
+         "The Grand Supremo's nose no longer matches the one on the coins. Will you pay {} for the surgery?"},
         {"New Yacht",
          "The Grand Supremo's air yacht is too small to carry his other air yacht. Will you put {} toward a new one?"},
         {"Divorce", "The Grand Supremo's divorce is a national occasion, and your share is {}. Do you pay?"},
@@ -100,7 +102,8 @@ eventCard staffPerk(const Dealer& d) {
         {"New Bathrooms", "The staff would like new bathrooms, indoors this time. Will you pay the {}?"},
         {"New Uniforms", "Your employees are tired of being mistaken for the sofas. Will you buy new uniforms for {}?"},
         {"Yoga Training", "You asked the staff to be more flexible. They ask for {} for yoga training. Do you pay?"},
-        {"Esteem Therapy", "Your employees would like {} for self-esteem therapy, if they are worth it. Are they?"},
+        {"Esteem Therapy",
+         "Your employees would like {} for self-esteem therapy, if you think they are worth it. Do you pay?"},
         {"Self Improvement", "The staff want {} for self-improvement courses. You can see their point. Do you pay?"},
         {"Training",
          "Your employees ask for {} for management training, as somebody here should have some. Do you agree?"},
@@ -189,7 +192,7 @@ eventCard beggar(const Dealer& d) {
         {"Needy Person", "A needy person comes to the store with an itemized list of needs. It totals {}. Do you pay?"},
         {"Unlucky Friend",
          "Your unlucky friend has had his horseshoe factory struck by lightning. He begs for {}. Do you give it?"},
-        {"Old Coworker", "An old coworker, who once lent you a pencil, feels that {} would make you even. Do you pay?"},
+        {"Old Coworker", "An old coworker, who once lent you a pencil, begs for {} to make you even. Do you pay?"},
     });
     const auto give = [=] {
         d.store.CN -= gift;
@@ -222,7 +225,7 @@ eventCard counseling(const Dealer& d) {
 }
 
 eventCard harmony(const Dealer&) {
-    return {{"Harmony", "The counseling works and calm returns. Everyone now hears what you are saying and honors it."},
+    return {{"Harmony", "The counseling works. Calm returns, morale rises, and everyone thanks everyone for sharing."},
             "PNG/labor.png",
             Sound::good};
 }

@@ -42,7 +42,7 @@ eventCard strikeThreat(const Dealer& d) {
         {"Dismal Management",
          "Labor wants {}% more for putting up with your management, or it walks out. Do you agree?"},
         {"Inflationary Pressures",
-         "Everything has gone up but wages. Labor threatens to strike unless they catch up by {}%. Do you agree?"},
+         "Everything has gone up but wages. Labor threatens to strike unless they rise by {}%. Do you agree?"},
         {"Dissatisfaction",
          "Your staff hate their jobs, but would hate them less for {}% more. Otherwise they strike. Do you agree?"},
         {"Living Costs",
@@ -64,10 +64,11 @@ eventCard strikeVote(const Dealer& d) {
                 Effect::Zap};
     }
     backDown(d);
-    return {{"Backs Down",
-             "Only two people come to the picket line, and one is lost. Labor backs down for lack of support."},
-            "PNG/labor.png",
-            Sound::whew};
+    return {
+        {"Backs Down",
+         "Only two people come to the picket line, one of them to ask the way. Labor backs down for lack of support."},
+        "PNG/labor.png",
+        Sound::whew};
 }
 
 eventCard strikeSettlement(const Dealer& d) {
@@ -88,7 +89,7 @@ eventCard strikeStandoff(const Dealer& d) {
         backDown(d);
         payWages(d);
         return {{"Backs Down",
-                 "Labor finally backs down, mainly because of its feet. Your store reopens in frosty silence."},
+                 "Footsore from all that picketing, labor finally backs down. Your store reopens in frosty silence."},
                 "PNG/labor.png",
                 Sound::whew};
     }

@@ -20,7 +20,7 @@ opEvent Reporter::report(const std::string& headline, const std::string& text, S
     return {name + ": " + headline,
             fmt::format(fmt::runtime(text), fmt::arg("name", name), fmt::arg("sum", dollars(sum)),
                         fmt::arg("he", she ? "she" : "he"), fmt::arg("his", she ? "her" : "his"),
-                        fmt::arg("His", she ? "Her" : "His"), fmt::arg("him", she ? "her" : "him")),
+                        fmt::arg("him", she ? "her" : "him")),
             sound};
 }
 

@@ -11,8 +11,8 @@
 
 namespace qv {
 
-// Writes up what happens to a computer store. In a text, {name} is the owner, {he}, {his}, {His} and {him} turn into
-// the owner's pronouns, and {sum} is the amount.
+// Writes up what happens to a computer store. In a text, {name} is the owner, {he}, {his} and {him} turn into the
+// owner's pronouns, and {sum} is the amount. Nobody else gets a pronoun, and the owner only where it can mean no other.
 struct Reporter : StruckStore {
     using Texts = std::initializer_list<const char*>;
 

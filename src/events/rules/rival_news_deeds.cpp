@@ -8,9 +8,10 @@ namespace {
 opEvent charity(const Reporter& r) {
     const char* text = r.pick({
         "The Grand Supremo thanks {name} for giving {sum} to charity anonymously, and spells the name twice.",
-        "{name} donates {sum} to a government program, and the Grand Supremo names a drain after {him}.",
-        "The Grand Supremo thanks {name} for {sum} in palace repairs, from a balcony that now stays on.",
-        "{name} is publicly thanked by the Grand Supremo for {sum}, which covers the national debt until lunch.",
+        "The Grand Supremo thanks {name} for giving {sum} to a government program, and names a drain after the donor.",
+        "The Grand Supremo thanks {name} for giving {sum} toward palace repairs, from a balcony that now stays on.",
+        "{name} is publicly thanked by the Grand Supremo for a gift of {sum}, which covers the national debt until "
+        "lunch.",
         "The Grand Supremo throws a banquet to thank {name} for giving {sum} to the hungry.",
     });
     const Money gift = r.perShelf(200, 300);
@@ -31,20 +32,19 @@ opEvent jobs(const Reporter& r) {
 opEvent supremosBill(const Reporter& r) {
     const auto turn = r.pickTurn(
         {
-            "The Grand Supremo calls {name} selfish for paying only the taxes that {he} owes.",
+            "The Grand Supremo calls {name} selfish for paying only the taxes that are due, when revenue is so short.",
             "{name} will not pay for the Grand Supremo's new nose, and is called selfish through the old one.",
-            "The Grand Supremo, forced to fly last year's yacht, denounces {name} as selfish.",
-            "{name} refuses to fund the Grand Supremo's divorce, and both sides agree that {he} is selfish.",
-            "The Grand Supremo blames his wrinkles on selfish {name}, who would not send him to the spa.",
-            "Denied a vacation by {name}, the Grand Supremo spends the two weeks calling {him} selfish.",
+            "The Grand Supremo, stuck with last year's air yacht, calls {name} selfish for not paying for a new one.",
+            "{name} refuses to fund the Grand Supremo's divorce, and is called selfish by both sides.",
+            "The Grand Supremo calls {name} selfish for not funding a spa treatment, and points out each wrinkle.",
+            "{name} will not pay for the Grand Supremo's vacation, and is called selfish for the whole two weeks.",
         },
         {
-            "{name} plugs a hole in the tax revenue with {sum}, and the Grand Supremo calls {him} generous.",
-            "The Grand Supremo praises {name} for giving {sum} toward his nose, which is now less generous than {he} "
-            "is.",
-            "Generous {name} gives {sum} for the Grand Supremo's air yacht, and may wave to it any time.",
-            "The Grand Supremo praises {name} for donating {sum} to his divorce, and promises {him} the next one.",
-            "From deep in the mud, the Grand Supremo hails {name}'s generous gift of {sum} for his spa cure.",
+            "The Grand Supremo calls {name} generous for plugging a hole in the tax revenue with {sum}.",
+            "{name} gives {sum} for the Grand Supremo's new nose, and is called generous through the bandages.",
+            "{name} is praised for giving {sum} toward the Grand Supremo's air yacht, and may wave to it any time.",
+            "{name} donates {sum} to the Grand Supremo's divorce, and is called generous by both sides.",
+            "From deep in a mud bath, the Grand Supremo praises {name} for paying the spa's bill of {sum}.",
             "{name} gives {sum} for the Grand Supremo's vacation, and is called generous on a postcard.",
         });
     const Money bill = r.perShelf(100, 300);
@@ -65,9 +65,9 @@ opEvent staffPerk(const Reporter& r) {
         "{name} unveils new staff bathrooms costing {sum}, with a ribbon and a short speech.",
         "For {sum}, {name} buys the staff new uniforms that are visible from the next island.",
         "{name} pays {sum} for yoga, and {his} staff can now reach the bottom shelf.",
-        "{name} spends {sum} on therapy for {his} employees, and comes up in it a lot.",
+        "{name} spends {sum} on therapy for {his} employees, and is the main topic.",
         "{name} pays {sum} for self-improvement courses, though {he} sees no need to attend.",
-        "After {sum} of management training, everyone at {name}'s store can delegate.",
+        "{name} pays {sum} for management training, and now the whole staff can delegate.",
     });
     const Money cost = r.perShelf(100, 300);
     r.treatStaff(cost, 150);
@@ -77,18 +77,19 @@ opEvent staffPerk(const Reporter& r) {
 opEvent sickEmployee(const Reporter& r) {
     const auto turn = r.pickTurn(
         {
-            "{name} pays {sum} to cure a sick employee, and morale spreads instead.",
+            "{name} pays {sum} to cure a sick employee, and morale rises as the fever falls.",
             "{name} lifts morale by paying {sum} for a clerk's psychiatrist and not asking what was said.",
             "Morale rises as {name} spends {sum} on anger management for the head of customer service.",
             "{name} pays a psychologist {sum} to talk a cashier out of the stockroom, and morale improves.",
             "{name} covers an employee's medical bill of {sum} with hardly a whimper, and morale goes up.",
         },
         {
-            "{name} prescribes a sick employee more work, and the patient gets worse.",
-            "An employee who needs a psychiatrist gets a cheerful mug from {name}, and goes downhill.",
-            "{name} will not pay for a clerk's anger management, and the clerk takes it worse every day.",
-            "Refused a psychologist by {name}, a worried cashier now has one more thing to worry about.",
-            "{name} treats an employee's medical problem with packing tape, and it gets worse.",
+            "{name} prescribes more work for a sick employee, who gets worse, and morale falls.",
+            "{name} buys a cheerful mug for an employee who needs a psychiatrist, and both patient and morale go "
+            "downhill.",
+            "{name} will not pay for a clerk's anger management, the clerk gets angrier, and morale falls.",
+            "Morale sinks when {name} denies a worried cashier a psychologist, which is one more thing to worry about.",
+            "{name} treats an employee's medical problem with packing tape, and it gets worse, as does morale.",
         });
     const Money cost = r.perShelf(50, 300);
     if (turn.firstWay) {
@@ -109,26 +110,26 @@ opEvent staffDemand(const Reporter& r) {
                         Sound::ooh, cost);
     }
     r.changeMorale(-100);
-    return r.badNews("Morale falls when {name}'s staff ask for " + item + " and {he} pretends to be a coat rack.");
+    return r.badNews("Morale falls when {name} refuses to pay for " + item + " and hides from the staff.");
 }
 
 opEvent diceBet(const Reporter& r) {
     const auto turn = r.pickTurn(
         {
-            "{name} loses {sum} at dice to Honest Mabel, who is not.",
-            "{name} rolls dice with an employee, loses {sum}, and is told to take the day off.",
+            "{name} loses {sum} at dice to Honest Mabel, who chose the nickname personally.",
+            "{name} loses {sum} at dice to an employee, who kindly offers the boss a day off.",
             "A homeless man wins {sum} from {name} at dice and goes to look at houses.",
             "{name} loses {sum} at dice to a gambling addict, who learns entirely the wrong lesson.",
-            "A sad sack takes {sum} off {name} at dice and is now merely a sack.",
-            "{name} lets Tricky Jim bring the dice, and is out {sum}.",
+            "A sad sack wins {sum} from {name} at dice and is now merely a sack.",
+            "{name} lets Tricky Jim bring the dice, and loses {sum}.",
         },
         {
-            "{name} wins {sum} from Honest Mabel, who had brought the wrong dice.",
-            "One roll of the dice with an employee wins {name} back {sum} in wages.",
-            "{name} wins {sum} at dice from a homeless man, and has some questions.",
-            "A gambling addict with a foolproof system for dice hands {name} {sum}.",
+            "{name} wins {sum} at dice from Honest Mabel, who had brought the fair pair by mistake.",
+            "{name} wins {sum} at dice from an employee, and thinks of it as a refund of wages.",
+            "{name} wins {sum} at dice from a homeless man, who surprises everyone by paying cash.",
+            "{name} wins {sum} at dice from a gambling addict with a foolproof system.",
             "{name} wins {sum} at dice from a sad sack, who had expected nothing else.",
-            "{name} takes {sum} from Tricky Jim at dice, and Jim asks for lessons.",
+            "{name} wins {sum} at dice from Tricky Jim, who asks for lessons.",
         });
     const Money stake = r.diceStake();
     r.store.CN += turn.firstWay ? -stake : stake;
@@ -141,27 +142,27 @@ opEvent injuredAnimal(const Reporter& r) {
     r.buyGoodwill(bill);
     return r.report(
         "Good Deed",
-        "The Pet Society makes {name} an honorary animal hero for paying {sum} to mend a creature that then bit {him}.",
+        "The Pet Society makes {name} an honorary animal hero for paying {sum} to help an injured creature that bites.",
         Sound::good, bill);
 }
 
 opEvent beggar(const Reporter& r) {
     const auto turn = r.pickTurn(
         {
-            "Having nothing smaller on {him}, {name} gives a beggar {sum}.",
-            "{name} gives {sum} to a man who is out of a job, in the hope that he will not apply.",
-            "A lost soul asks {name} for directions and somehow leaves with {sum}.",
-            "{name} hands {sum} to an unlucky friend, on a very windy day.",
+            "Having no smaller change, {name} gives a beggar {sum}.",
+            "{name} gives {sum} to a man who is out of a job and was threatening to apply for one.",
+            "A lost soul asks {name} for directions and is somehow given {sum} as well.",
+            "{name} gives {sum} to an unlucky friend, in cash, on a very windy day.",
             "{name} gives {sum} to an old coworker who still has the office party photos.",
             "A needy person gets {sum} from {name}, who makes sure that people are looking.",
         },
         {
-            "A beggar who has gone into banking repays {name} {sum}, 50% more than he borrowed.",
-            "A jobless man whom {name} helped has found work at the mint, and repays {sum}, 50% more than he borrowed.",
-            "A lost soul, now found, brings {name} {sum}, which is 50% more than he borrowed.",
-            "{name}'s unlucky friend miscounts and pays back {sum}, 50% more than he borrowed.",
-            "Just to show off, an old coworker repays {name} {sum}, 50% more than she borrowed.",
-            "A needy person who needed less than she thought returns {sum} to {name}, 50% more than she borrowed.",
+            "A beggar who has gone into banking repays {name} {sum}, 50% more than was borrowed.",
+            "A jobless man finds work at the mint and repays {name} {sum}, 50% more than was borrowed.",
+            "A lost soul, now found, repays {name} {sum}, 50% more than was borrowed.",
+            "An unlucky friend miscounts and repays {name} {sum}, 50% more than was borrowed.",
+            "Just to show off, an old coworker repays {name} {sum}, 50% more than was borrowed.",
+            "A needy person who has run out of needs repays {name} {sum}, 50% more than was borrowed.",
         });
     const Money gift = r.perShelf(200, 500);
     if (turn.firstWay) {
@@ -185,14 +186,14 @@ opEvent robots(const Reporter& r) {
 opEvent bribe(const Reporter& r) {
     // Half of all bribes come to light, and the story is always the same.
     constexpr const char* kExposed =
-        "{name} lists an illegal {sum} permit under Bribes on {his} tax return, which voids the permit and {his} "
-        "reputation.";
+        "{name} pays a {sum} bribe for a permit and lists it on {his} tax return, so the permit is void and {his} "
+        "reputation falls.";
     const auto turn = r.pickTurn(
         {
             "{name} gets away with buying a building permit from a corrupt official for {sum}, plus tip.",
             "A sleazy clerk sells {name} a sandwich for {sum}, with a building permit in it.",
-            "{name} slips a bureaucrat {sum} for a building permit, and the inquiry is put in the same man's hands.",
-            "An apparatchik who was never there takes {sum} from {name} for a building permit that is.",
+            "{name} gets a building permit by slipping {sum} to the bureaucrat in charge of stopping bribes.",
+            "{name} buys a building permit for {sum} from an apparatchik who was officially never there.",
             "A sinful public servant sells {name} a building permit for {sum} and forgives them both.",
         },
         {kExposed, kExposed, kExposed, kExposed, kExposed});
@@ -216,7 +217,7 @@ opEvent counseling(const Reporter& r) {
 opEvent privateLoan(const Reporter& r) {
     const char* text = r.pick({
         "{name} lends {sum} to a very old friend, on a thirty-year plan.",
-        "A college pal remembers the secret handshake, so {name} has to lend him {sum}.",
+        "{name} has to lend {sum} to a college pal who remembers the secret handshake.",
         "{name} lends {sum} to a distant relative, who at once becomes more distant.",
         "A former employee borrows {sum} from {name} and leaves the store's own stapler as security.",
         "{name} lends {sum} to {his} worst manager, who has already mislaid it.",

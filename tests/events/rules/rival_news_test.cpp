@@ -121,17 +121,17 @@ TEST(RivalNews, RatesStopAtTheirLimits) {
     EXPECT_EQ(afterTwenty(news::LowerSavingsRate).SR, 3);
 }
 
-TEST(RivalNews, TheTextShowsTheAmountTheCoverAndTheOwnersPronoun) {
+TEST(RivalNews, TheTextShowsTheAmountTheCoverAndItsOwner) {
     EventGame e;
     const auto text = [&](int op, int item, const std::vector<int>& dice) {
         e.dice.load(dice);
         return applyOpEvent(e.game, op, item).opText;
     };
     EXPECT_THAT(text(kZunk, news::Beggar, {7, 200}), HasSubstr("$60,000"));
-    EXPECT_THAT(text(3, news::Vandalism, {1, 100, 6}), EndsWith(" she has insurance."));
-    EXPECT_THAT(text(kZunk, news::Vandalism, {1, 100, 6}), EndsWith(" he has insurance."));
-    EXPECT_THAT(text(kZunk, news::Vandalism, {1, 100, 5}), EndsWith("$20,000."));
-    EXPECT_THAT(text(2, news::Repairs, {1, 200, 6}), EndsWith("$40,000. Her insurance pays for it."));
+    EXPECT_THAT(text(3, news::Vandalism, {1, 100, 6}), EndsWith(" Siggy has insurance."));
+    EXPECT_THAT(text(kZunk, news::Vandalism, {1, 100, 6}), EndsWith(" Zunk has insurance."));
+    EXPECT_THAT(text(kZunk, news::Vandalism, {1, 100, 5}), EndsWith(" the sign."));
+    EXPECT_THAT(text(2, news::Repairs, {1, 200, 6}), EndsWith("$40,000. Cass's insurance pays for it."));
 }
 
 }  // namespace
