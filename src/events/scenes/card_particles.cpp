@@ -80,7 +80,7 @@ Preset rubble() {
         .picture = "PNG/rock16x16.png", .size = {16, 16}, .hang = {0, 8},
         .speed = {250, 25}, .spread = 60, .weight = 0.75,
         .alpha = {0, 0.25}, .fadeIn = 3, .fadeOut = -3, .fadeOutDelay = 500ms,
-        .scale = {0.1, 0.5}, .grow = 0.3,
+        .scale = {0.55, 0.5}, .grow = 0.3,
         .rotation = {0, 360}, .spin = 360,
         .life = 2s}};
 }
