@@ -25,7 +25,7 @@ void play() {
     engine::Stage stage(kDisplay.content, window.assets());
 
     qv::SeededDice dice(std::time(nullptr));
-    qv::Quarvelia game({stage, mixer, desktop}, qv::Config{}, dice);
+    qv::Quarvelia game({stage, mixer, desktop}, qv::Config{.isReleaseBuild = !QUARVELIA_DEBUG_LOG}, dice);
     window.run(stage);
     game.myApp.scenes.willExit();
 }

@@ -35,7 +35,8 @@ private:
             addLines(70, {"Construction in Progress", "Remaining Time:  " + weeks(store.CMP), permits});
             addAction(150, "In Progress", [this] { startNow(); }).dim(0.6);
         } else if (store.PMT > 0) {
-            addLines(70, {permits, "Construction Time:  " + weeks(2 * store.SS), "Cost:  " + dollars(store.CC)});
+            addLines(
+                70, {permits, "Construction Time:  " + weeks(constructionWeeks(store)), "Cost:  " + dollars(store.CC)});
             addAction(150, "Start Now", [this] { startNow(); });
         } else {
             addText(content, {kLeft, 100},

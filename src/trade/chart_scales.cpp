@@ -54,8 +54,8 @@ double ChartFit::barHeight(Money value) const { return S == 0 ? 0 : std::floor(H
 
 ChartFit standingFit(Money hi) { return {1, kFullHeight, hi, hi}; }
 
-// The zero line goes on the grid line nearest to where 0 falls among the range's quarters. The decimal thirds are
-// meant as they are written.
+// The zero line goes on the grid line nearest to where 0 falls among the range's quarters. Bar heights are rounded
+// down, so exact thirds in place of the six decimals would move some by a unit.
 ChartFit placeZeroLine(MoneyRange range) {
     const auto [hi, lo] = range;
     if (lo >= 0) return standingFit(hi);

@@ -10,9 +10,9 @@ namespace qv {
 
 // The build's flavour, and every address that the game can send a player to.
 struct Config {
-    bool isReleaseBuild = true;  // false turns the debug log on
-    bool isApple = false;
-    bool isGoogle = true;
+    bool isReleaseBuild = true;  // false turns the log on, as the `debug` preset does
+    bool isApple = false;        // AAC sounds, Apple's store, and an about button on the title screen
+    bool isGoogle = true;  // Google's store and the exit button; it also turns the keys on, so the desktop needs it
 
     // Tried to learn whether there is a network.
     std::string networkHost = "example.com";
@@ -51,7 +51,7 @@ inline constexpr std::array kImageVariants{engine::ImageVariant{"@2x", 2, 1.5}, 
 inline constexpr engine::DisplaySettings kDisplay{
     .title = "Quarvelia",
     .icon = "PNG/icon-qv.png",
-    .fontFile = "fonts/Dosis-Bold.otf",  // on every flavour: it stands for "Distro-Bold" and "DISTROB" alike
+    .fontFile = "fonts/Dosis-Bold.otf",
     .content = {480, 320},
     .bleed = {570, 380},
     .barColor = {0.23, 0.18, 0.32},

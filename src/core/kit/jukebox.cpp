@@ -1,7 +1,6 @@
 #include "core/kit/jukebox.h"
 
 #include <cmath>
-#include <utility>
 
 namespace qv {
 
@@ -10,13 +9,10 @@ Jukebox::Jukebox(engine::Audio& audio, const SaveRoot& myData, bool isApple)
 
 std::string Jukebox::fileOf(const std::string& name) const { return "SND/" + format_ + name + '.' + format_; }
 
-void Jukebox::loadEffects() {
-    if (!std::exchange(loadFirstTime, false)) return;
-    for (std::size_t k = 0; k < effects_.size(); ++k) effects_[k] = audio_.loadSound(fileOf(kSoundNames[k]));
-}
-
 void Jukebox::play(Sound sound) {
-    if (myData_.SFX) audio_.play(effects_.at(code(sound)), {});
+    if (!myData_.SFX) return;
+    if (!effects_.contains(sound)) effects_[sound] = audio_.loadSound(fileOf(kSoundNames.at(code(sound))));
+    audio_.play(effects_[sound], {});
 }
 
 void Jukebox::playTheme() {

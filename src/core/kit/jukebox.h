@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 
 #include "core/state/records.h"
 #include "core/state/sound.h"
@@ -14,9 +14,7 @@ public:
     // Loads the theme.
     Jukebox(engine::Audio& audio, const SaveRoot& myData, bool isApple);
 
-    // Loads them on the first call only.
-    void loadEffects();
-
+    // An effect is loaded when it is first played, which keeps the decoding of them all out of the start-up.
     void play(Sound sound);
     void playTheme();
     // Starts the theme if it is wanted and not playing already.
@@ -31,9 +29,8 @@ private:
     const SaveRoot& myData_;
     std::string format_;
     engine::SoundHandle themeAudio;
-    std::array<engine::SoundHandle, kSoundNames.size()> effects_;
+    std::map<Sound, engine::SoundHandle> effects_;
     bool musicOn = false;
-    bool loadFirstTime = true;
 };
 
 }  // namespace qv

@@ -11,7 +11,8 @@ inline constexpr Point kTopRightButton{448, 31};
 inline constexpr Point kBottomRightButton{448, 289};
 
 // What all screens have in common: the life cycle, the keys, the dialogs and the help. A screen builds itself in its
-// constructor. Most must save nothing in `willExit`: a week that is half closed or half begun would be booked twice.
+// constructor. Building the tax, card, news, winner or turn-order screen also carries out its rule, so none of them may
+// be built twice. No screen saves in `willExit` while a week is half closed or half begun, or it would be booked twice.
 class Screen : public engine::Scene {
 public:
     Screen(Group& parent, App& app);

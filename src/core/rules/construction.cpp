@@ -5,7 +5,7 @@ namespace qv {
 void startConstruction(storeRecord& store) {
     --store.PMT;
     store.CN -= store.CC;
-    store.CMP = 2 * store.SS;
+    store.CMP = constructionWeeks(store);
 }
 
 void advanceConstruction(storeRecord& store, Dice& dice) {

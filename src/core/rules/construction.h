@@ -6,6 +6,8 @@
 
 namespace qv {
 
+inline int constructionWeeks(const storeRecord& store) { return 2 * store.SS; }
+
 // Uses up a permit and pays this week's cost, whether or not the store can afford it.
 void startConstruction(storeRecord& store);
 

@@ -30,7 +30,7 @@ constexpr LevelEffects kComputerEffects{
 // Reputation gained or lost each week, by a store's share of all advertising.
 constexpr Bands<int> kAdShareEffect{{{0.05, -6}, {0.10, -4}, {0.15, -2}, {0.20, 0}, {0.25, 2}, {0.30, 4}}, 6};
 
-// From -2 to 2. It rises with the defect rate, odd as that looks: the game is balanced around it.
+// From -2 to 2. The higher the defect rate of the goods on the shelves, the more the store gains.
 int stockEffect(const ProductMarket& market, const storeRecord& store) {
     int units = 0;
     double weighted = 0;

@@ -4,7 +4,8 @@
 
 namespace qv::startturn {
 
-// Turns the week over: draws the coming week's event, turn order, demand and offer, and readies every store for it.
+// The weekly rollover, the last step of closing a week: draws the coming week's event, turn order, demand and offer,
+// and readies every store for it.
 void reset_1(Game& game);
 
 }  // namespace qv::startturn

@@ -18,7 +18,6 @@ bool isEarlyInFirstGame(const SaveRoot& myData) { return myData.isFirstGame() &&
 class Home : public Screen {
 public:
     Home(Group& parent, App& app) : Screen(parent, app) {
-        myApp.audio.loadEffects();
         addColumnFrame(view);
         addWideButton(1, "PLAY GAME", [this] { playGame(); });
         addWideButton(2, "TIPS & HINTS", [this] { myApp.gotoScene("tips", kSlideRight); });

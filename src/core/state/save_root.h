@@ -1,4 +1,4 @@
-// The save root at start-up.
+// `ZUL_init` sets up the save root at start-up, as `game_init` does a new game. The log calls the save files "ZUL" too.
 #pragma once
 
 #include "core/state/dice.h"
