@@ -3,8 +3,6 @@
 namespace qv {
 namespace {
 
-constexpr int kNewsCardOffset = 75;
-
 void runChain(App& myApp, ChainEntry entry, int shownCard, SceneChange toCard, SceneChange toRanking) {
     const ChainStop stop = endTurnChain(myApp.game, myApp.services.checkevent, entry, shownCard);
     switch (stop.kind) {
@@ -64,7 +62,7 @@ void continueWeekStart(App& myApp, WeekStartStop after) {
         case WeekStartStop::AuctionResult: return myApp.gotoScene("event_auction_result", kSlideLeft);
         case WeekStartStop::ConstructionResult: return myApp.gotoScene("construction_result", kSlideLeft);
         case WeekStartStop::News:
-            return myApp.gotoScene("event_0", kSlideLeft, {{{"event", kNewsCardOffset + code(myApp.game.g.WE)}}});
+            return myApp.gotoScene("event_0", kSlideLeft, {{{"event", newsCardOf(myApp.game.g.WE)}}});
         default: return myApp.gotoScene("salesresult_1", after == WeekStartStop::News ? kFromLeft : kSlideLeft);
     }
 }

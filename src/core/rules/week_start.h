@@ -17,4 +17,7 @@ enum class WeekStartStop { TurnOrder, AuctionResult, ConstructionResult, News, R
 // The next of them that has something to show this week.
 WeekStartStop nextWeekStartStop(const Game& game, WeekStartStop after);
 
+// The number of the card that announces a game-wide event. The list of cards asserts that it agrees.
+constexpr int newsCardOf(WorldEvent event) { return 75 + code(event); }
+
 }  // namespace qv

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/rules/week_start.h"
 #include "core/state/codes.h"
 
 namespace qv::card {
 
-// The chooser draws from runs of these numbers, so each kind of card stands together.
+// A card keeps its number for good, so a new one goes at the end, whatever its kind.
 enum Number : int {
-    None = -333,
-    StartOfWeek = 0,  // what the chooser is told before any card has been shown
+    None = -333,      // endTurnChain closes the week on anything below 1
+    StartOfWeek = 0,  // what it tells the chooser before any card has been shown
 
-    // Good events.
-    Award = 1,
+    // Good events, from 1.
+    Award,
     Windfall,
     BuriedFind,
     AheadOfSchedule,
@@ -26,8 +27,8 @@ enum Number : int {
     ForeignTrader,
     HigherCredit,
 
-    // Bad events.
-    StrikeThreat = 16,
+    // Bad events, from 16.
+    StrikeThreat,
     LowerCredit,
     HigherLoanRate,
     LowerSavingsRate,
@@ -44,8 +45,8 @@ enum Number : int {
     EmployeeSuit,
     BadPress,
 
-    // Disasters, in the order of their warnings.
-    Tornado = 32,
+    // Disasters, from 32, in the order of their warnings.
+    Tornado,
     Storm,
     Earthquake,
     Freeze,
@@ -55,8 +56,8 @@ enum Number : int {
     EarthTumor,
     Vuggle,
 
-    // Neutral requests and offers.
-    Charity = 41,
+    // Neutral requests and offers, from 41.
+    Charity,
     JobsAppeal,
     SupremosBill,
     StaffPerk,
@@ -72,8 +73,8 @@ enum Number : int {
     Counseling,
     PrivateLoan,
 
-    // Follow-ups.
-    Insured = 56,
+    // Follow-ups, from 56.
+    Insured,
     NotCovered,
     StrikeVote,
     CustomerVerdict,
@@ -94,8 +95,8 @@ enum Number : int {
     Exposed,
     Harmony,
 
-    // News at the start of a week, in the order of the game-wide events.
-    TornadoWarning = 76,
+    // News at the start of a week, from 76, in the order of the game-wide events.
+    TornadoWarning,
     StormWarning,
     EarthquakeWarning,
     FreezeWarning,
@@ -113,17 +114,26 @@ enum Number : int {
     TaxHike,
     TaxCut,
 
-    // A strike under way.
-    StrikeSettlement = 93,
+    // A strike under way, from 93.
+    StrikeSettlement,
     StrikeStandoff,
+
+    End,  // one past the last card
 };
 
+static_assert(StrikeStandoff == 94, "a new card goes just before End");
+
 constexpr bool isDisaster(int n) { return n >= Tornado && n <= Vuggle; }
-constexpr bool isNeutral(int n) { return n >= Charity && n <= PrivateLoan; }
 constexpr bool isVerdict(int n) { return n == CustomerVerdict || n == EmployeeVerdict; }
 constexpr bool isNews(int n) { return n >= TornadoWarning && n <= TaxCut; }
 constexpr bool isProductNews(int n) { return n >= QualityUp && n <= DemandFall; }
 
 constexpr int disasterAfter(WorldEvent warning) { return Tornado + code(warning) - code(WorldEvent::FirstWarning); }
+
+// Every game-wide event has its news card, and every warning its disaster.
+static_assert(newsCardOf(WorldEvent::FirstWarning) == TornadoWarning);
+static_assert(newsCardOf(WorldEvent::QualityUp) == QualityUp);
+static_assert(newsCardOf(WorldEvent::FirstQuiet) == TaxCut + 1);
+static_assert(disasterAfter(WorldEvent::LastWarning) == Vuggle);
 
 }  // namespace qv::card

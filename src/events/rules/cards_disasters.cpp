@@ -1,4 +1,6 @@
 // The nine disasters, each with the warning that comes at the start of its week.
+#include <iterator>
+
 #include "events/rules/dealer.h"
 
 namespace qv {
@@ -68,6 +70,15 @@ const Disaster kDisasters[] = {
      {"Heads-up!", "The Vuggle migration is due, droppings and all. Do not look up, least of all in awe."},
      {"Vuggle Turd", "A passing Vuggle lightens its load over your store. Some call it lucky. The damage is {}."}},
 };
+static_assert(std::size(kDisasters) == card::Vuggle - card::Tornado + 1);
+
+CardMaker blowOf(const Disaster& disaster) {
+    return [&disaster](const Dealer& d) -> eventCard {
+        const Money cost = d.perShelf(disaster.damage.low, disaster.damage.high);
+        d.loseCash(cost);
+        return {disaster.blow.with(dollars(cost)), disaster.picture, Sound::baah, disaster.effect};
+    };
+}
 
 }  // namespace
 
@@ -75,13 +86,9 @@ Deck disasterCards() {
     Deck deck;
     int offset = 0;
     for (const Disaster& disaster : kDisasters) {
-        deck[card::TornadoWarning + offset] =
-            plainCard({disaster.warning, disaster.picture, Sound::news, disaster.effect});
-        deck[card::Tornado + offset] = [&disaster](const Dealer& d) -> eventCard {
-            const Money cost = d.perShelf(disaster.damage.low, disaster.damage.high);
-            d.loseCash(cost);
-            return {disaster.blow.with(dollars(cost)), disaster.picture, Sound::baah, disaster.effect};
-        };
+        const eventCard warning{disaster.warning, disaster.picture, Sound::news, disaster.effect};
+        deck.emplace_back(card::TornadoWarning + offset, plainCard(warning));
+        deck.emplace_back(card::Tornado + offset, blowOf(disaster));
         ++offset;
     }
     return deck;

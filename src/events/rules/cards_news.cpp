@@ -6,13 +6,13 @@ namespace qv {
 namespace {
 
 // Some products have a plural name and some a singular one, so no text may make the product its subject.
-Deck::mapped_type productNews(const char* title, const char* text, const char* picture) {
+CardMaker productNews(const char* title, const char* text, const char* picture) {
     return [=](const Dealer& d) -> eventCard {
         return {Wording{title, text}.with(product::name(d.g.WEP)), picture, Sound::news};
     };
 }
 
-Deck::mapped_type taxNews(const char* title, const char* text) {
+CardMaker taxNews(const char* title, const char* text) {
     return plainCard({{title, text}, "PNG/supremo.png", Sound::news});
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 void grantRaise(const Dealer& d, int percent) {
     d.store.EMP = std::floor((1 + 0.01 * percent) * d.store.EMP);
-    d.store.EMM = std::clamp(d.store.EMM + 250, 850, 1000);
+    d.store.EMM = std::clamp(d.store.EMM + 250, 850, kFullGauge);
 }
 
 void closeStore(const Dealer& d) {

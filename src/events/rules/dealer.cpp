@@ -24,7 +24,7 @@ int Dealer::drawDearProduct(int units) const {
     return j;
 }
 
-Deck::mapped_type plainCard(eventCard card) {
+CardMaker plainCard(eventCard card) {
     return [card = std::move(card)](const Dealer&) { return card; };
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
 #include "core/state/money.h"
 #include "events/rules/event_card.h"
+#include "events/rules/numbered.h"
 #include "events/rules/struck_store.h"
 
 namespace qv {
@@ -30,7 +30,8 @@ struct Dealer : StruckStore {
     int drawDearProduct(int units) const;
 };
 
-using Deck = std::map<int, std::function<eventCard(const Dealer&)>>;
+using CardMaker = std::function<eventCard(const Dealer&)>;
+using Deck = Numbered<CardMaker>;
 
 Deck goodCards();
 Deck badCards();
@@ -42,6 +43,6 @@ Deck dealCards();
 Deck newsCards();
 
 // A card that only tells something, and always the same.
-Deck::mapped_type plainCard(eventCard card);
+CardMaker plainCard(eventCard card);
 
 }  // namespace qv

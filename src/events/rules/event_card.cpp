@@ -3,21 +3,10 @@
 #include "events/rules/dealer.h"
 
 namespace qv::endturn {
-namespace {
-
-Deck wholeDeck() {
-    Deck deck;
-    for (const auto kind :
-         {goodCards, badCards, strikeCards, lawsuitCards, disasterCards, requestCards, dealCards, newsCards}) {
-        deck.merge(kind());
-    }
-    return deck;
-}
-
-}  // namespace
 
 std::optional<eventCard> showevent(const Game& game, double& temp, int n) {
-    static const Deck kDeck = wholeDeck();
+    static const auto kDeck = byNumber({goodCards(), badCards(), strikeCards(), lawsuitCards(), disasterCards(),
+                                        requestCards(), dealCards(), newsCards()});
     const auto found = kDeck.find(n);
     if (found == kDeck.end()) return std::nullopt;
     return found->second(Dealer{{game.g, game.player, game.dice}, temp});

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
+#include "events/rules/numbered.h"
 #include "events/rules/rival_news.h"
 #include "events/rules/struck_store.h"
 #include "events/rules/wording.h"
@@ -36,7 +36,7 @@ struct Reporter : StruckStore {
     opEvent badNews(const std::string& text, Money sum = 0) const { return report("Bad News", text, Sound::baah, sum); }
 };
 
-using NewsDesk = std::map<int, std::function<opEvent(const Reporter&)>>;
+using NewsDesk = Numbered<std::function<opEvent(const Reporter&)>>;
 
 NewsDesk goodRivalNews();
 NewsDesk badRivalNews();

@@ -5,19 +5,26 @@
 namespace qv {
 namespace {
 
+// The items from `first` up to the one before `end`.
+struct Run {
+    news::Number first;
+    news::Number end;
+
+    int draw(Dice& dice) const { return dice.random(first, end - 1); }
+};
+
+constexpr Run kAnyItem{news::Award, news::End};
+constexpr Run kGoodLuck{news::Award, news::HigherLoanRate};
+constexpr Run kBadLuck{news::HigherLoanRate, news::FirstDisaster};
+constexpr Run kDeeds{news::Charity, news::End};
+
 // A disaster strikes every store that is in the news in the week of its warning, and none in any other week.
 int drawItem(const Game& game) {
-    const int n = game.dice.random(news::Award, news::PrivateLoan);
+    const int n = kAnyItem.draw(game.dice);
     if (game.g.isWarningWeek()) return news::FirstDisaster + code(game.g.WE) - code(WorldEvent::FirstWarning);
     if (n < news::FirstDisaster || n > news::LastDisaster) return n;
-    if (game.dice.random(1, 10) > 5) return game.dice.random(news::HigherLoanRate, news::BadPress);
-    return game.dice.random(news::Charity, news::PrivateLoan);
-}
-
-NewsDesk wholeDesk() {
-    NewsDesk desk;
-    for (const auto kind : {goodRivalNews, badRivalNews, rivalDeeds}) desk.merge(kind());
-    return desk;
+    const Run& instead = game.dice.random(1, 10) > 5 ? kBadLuck : kDeeds;
+    return instead.draw(game.dice);
 }
 
 }  // namespace
@@ -25,7 +32,7 @@ NewsDesk wholeDesk() {
 int chooseOpEvent(const Game& game, int op) {
     const storeRecord& store = game.p[op];
     int n = drawItem(game);
-    if (n == news::Robots && store.EMN < 4) n = game.dice.random(news::Award, news::HigherCredit);
+    if (n == news::Robots && store.EMN < 4) n = kGoodLuck.draw(game.dice);
     // A store that has yet to play would book its advertising afresh and has not stocked its shelves.
     if (!store.TT && n == news::AdDeal) return news::HigherSavingsRate;
     if (!store.TT && n == news::ForeignTrader) return news::PermitDeal;
@@ -33,7 +40,7 @@ int chooseOpEvent(const Game& game, int op) {
 }
 
 opEvent applyOpEvent(const Game& game, int op, int n) {
-    static const NewsDesk kDesk = wholeDesk();
+    static const auto kDesk = byNumber({goodRivalNews(), badRivalNews(), rivalDeeds()});
     return kDesk.at(n)(Reporter{{game.g, game.p[op], game.dice}});
 }
 

@@ -9,9 +9,9 @@
 namespace qv {
 namespace news {
 
-// The choice draws from runs of these numbers, so each kind of item stands together.
+// The choice draws from runs of these numbers, so a new item goes last among its kind.
 enum Number : int {
-    // Good luck.
+    // Good luck, from 1.
     Award = 1,
     Windfall,
     LowerPremium,
@@ -24,8 +24,8 @@ enum Number : int {
     ForeignTrader,
     HigherCredit,
 
-    // Bad luck.
-    HigherLoanRate = 12,
+    // Bad luck, from 12.
+    HigherLoanRate,
     LowerSavingsRate,
     HigherPremium,
     LaborTrouble,
@@ -38,12 +38,12 @@ enum Number : int {
     EmployeeSuit,
     BadPress,
 
-    // The disasters, in the order of their warnings.
-    FirstDisaster = 24,
-    LastDisaster = 32,
+    // The disasters, from 24, in the order of their warnings.
+    FirstDisaster,
+    LastDisaster = FirstDisaster + code(WorldEvent::LastWarning) - code(WorldEvent::FirstWarning),
 
-    // The owner's own doing.
-    Charity = 33,
+    // The owner's own doing, from 33.
+    Charity,
     Jobs,
     SupremosBill,
     StaffPerk,
@@ -56,6 +56,8 @@ enum Number : int {
     Bribe,
     Counseling,
     PrivateLoan,
+
+    End,  // one past the last item
 };
 
 }  // namespace news

@@ -1,5 +1,6 @@
 // A rival's bad luck.
 #include <algorithm>
+#include <iterator>
 
 #include "events/rules/reporter.h"
 
@@ -188,6 +189,7 @@ constexpr const char* kDisasters[] = {
     "Unable to pass it off as a display, {name} must have an earth tumor removed for {sum}.",
     "A flying Vuggle drops a huge turd on {name}'s store, its worst review yet, doing {sum} of damage.",
 };
+static_assert(std::size(kDisasters) == news::LastDisaster - news::FirstDisaster + 1);
 
 }  // namespace
 
@@ -208,7 +210,7 @@ NewsDesk badRivalNews() {
     };
     int n = news::FirstDisaster;
     for (const char* text : kDisasters) {
-        desk[n++] = [text](const Reporter& r) { return insurableLoss(r, text, r.perShelf(250, 500), 4); };
+        desk.emplace_back(n++, [text](const Reporter& r) { return insurableLoss(r, text, r.perShelf(250, 500), 4); });
     }
     return desk;
 }

@@ -8,8 +8,10 @@
 namespace qv {
 namespace {
 
-// Only the limit that lies ahead is applied: an award may have left the reputation above 1000 until the week's end.
-int moved(int score, int points) { return points > 0 ? std::min(score + points, 1000) : std::max(score + points, 0); }
+// Only the limit that lies ahead is applied: an award may have left the reputation over the top until the week's end.
+int moved(int score, int points) {
+    return points > 0 ? std::min(score + points, kFullGauge) : std::max(score + points, 0);
+}
 
 int scaled(int score, double share) { return static_cast<int>(std::floor(share * score)); }
 
@@ -28,8 +30,7 @@ void StruckStore::scaleReputation(double share) const { store.REP = scaled(store
 void StruckStore::scaleMorale(double share) const { store.EMM = scaled(store.EMM, share); }
 
 void StruckStore::raisePremium() const {
-    // 1.1 * 3000 comes out a hair above 3300, and the premium is rounded up: six decimals keep that dollar off the
-    // bill.
+    // Premiums are billed rounded up, and 1.1 * 3000 is a hair above 3300. Six decimals keep that dollar off the bill.
     store.INR = roundHalfUp(1.1 * store.INR * 1e6) / 1e6;
 }
 

@@ -14,7 +14,7 @@ struct StruckStore {
     // Amounts grow with the store: so many dollars, drawn from the range, for each unit of shelf space.
     Money perShelf(int low, int high) const;
 
-    // A gain stops at 1000 and a loss at 0.
+    // A gain stops at the full gauge and a loss at 0.
     void changeReputation(int points) const;
     void changeMorale(int points) const;
     // Keeps that share, rounded down.

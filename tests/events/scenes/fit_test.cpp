@@ -85,7 +85,7 @@ protected:
 
 TEST_F(CardFit, ThePlayersCards) {
     crowded.p[kPlayer].AB = 0;
-    for (int n = card::Award; n <= card::StrikeStandoff; ++n) expectCardFits(n, 160'000'000);
+    for (int n = card::Award; n < card::End; ++n) expectCardFits(n, 160'000'000);
     for (const int n : {card::Insured, card::SupremosReply, card::SickEmployeeReply}) expectCardFits(n, -100);
 
     storeRecord& store = crowded.p[kPlayer];
@@ -97,7 +97,7 @@ TEST_F(CardFit, ThePlayersCards) {
 
 TEST_F(CardFit, NewsAboutRivals) {
     crowded.p[kRival].TT = true;
-    for (int n = news::Award; n <= news::PrivateLoan; ++n) {
+    for (int n = news::Award; n < news::End; ++n) {
         const bool disaster = n >= news::FirstDisaster && n <= news::LastDisaster;
         crowded.g.WE = disaster ? WorldEvent{n - news::FirstDisaster + 1} : WorldEvent::LastQuiet;
         for (auto rolls : rollsOfVariants([n](const Game& game) { return applyOpEvent(game, kRival, n).opText; })) {
