@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "event_fixture.h"
@@ -10,117 +11,185 @@ namespace qv::test {
 namespace {
 
 using endturn::checkevent;
+using enum card::Number;
+using E = EventGame;
+using S = storeRecord;
 
 using Setup = void (*)(EventGame&);
 
 void asItIs(EventGame&) {}
 void fill(EventGame& e) { e.me.U[1] += freeSpace(e.root.g, e.me); }
 void warn(EventGame& e) { e.root.g.WE = WorldEvent{5}; }
-void strike(EventGame& e) { e.me.EMMS = 40; }
 
 TEST(Chooser, FollowsItsRulesDrawByDraw) {
     struct Case {
         const char* what;
         test::Setup setup;
-        int prev;
         Draws draws;
         int card;
+        int prev = StartOfWeek;
     };
+    // clang-format off
     const Case cases[] = {
-        {"a strike, even in week 2", [](EventGame& e) { e.me.EMMS = 99, e.root.g.GT = 2; }, 0, {}, 93},
-        {"after a strike broke out", strike, 58, {}, card::None},
-        {"after labor backed down", asItIs, 58, {{1, 100, 76}, {41, 55, 47}}, 47},
-        {"week 6", [](EventGame& e) { e.root.g.GT = 6; }, 0, {}, card::None},
-        {"after a neutral card", asItIs, 41, {}, card::None},
-        {"after the last neutral card", asItIs, 55, {}, card::None},
-        {"after a late follow-up", asItIs, 68, {}, card::None},
-        {"after a settlement", asItIs, 93, {}, card::None},
-        {"after the roll", asItIs, 67, {{1, 100, 75}}, card::None},
-        {"free space, no luck", asItIs, 0, {{60, 100, 70}}, card::None},
-        {"a bargain in week 7", [](EventGame& e) { e.root.g.GT = 7; }, 0, {{60, 100, 71}, {30, 100, 60}}, 7},
-        {"a full store's good card", fill, 0, {{1, 100, 71}, {1, 100, 60}, {1, 15, 7}, {1, 15, 2}}, 2},
-        {"a bad card", asItIs, 0, {{60, 100, 71}, {30, 100, 59}, {16, 31, 20}}, 20},
-        {"underpaid staff", [](EventGame& e) { e.me.EMM = 500; }, 0, {{60, 100, 71}, {30, 100, 59}}, 16},
-        {"the warned disaster", warn, 0, {{60, 100, 71}, {1, 90, 59}}, 36},
-        {"a staff request", [](EventGame& e) { e.me.EMM = 349; }, 0, {{1, 100, 39}, {1, 4, 4}}, 54},
-        {"morale 149", [](EventGame& e) { e.me.EMM = 149; }, 0, {{1, 100, 79}}, 16},
-        {"morale 150", [](EventGame& e) { e.me.EMM = 150; }, 0, {{1, 100, 70}}, card::None},
-        {"morale 249", [](EventGame& e) { e.me.EMM = 249; }, 0, {{1, 100, 69}}, 16},
-        {"morale 250", [](EventGame& e) { e.me.EMM = 250; }, 0, {{1, 100, 60}}, card::None},
-        {"low morale keeps its roll", [](EventGame& e) { e.me.EMM = 250; }, 0, {{1, 100, 71}, {30, 100, 60}}, 7},
-        {"low morale and a warning",
-         [](EventGame& e) { warn(e), e.me.EMM = 300; },
-         0,
-         {{1, 100, 60}, {50, 100, 71}, {1, 90, 1}},
-         36},
+        {"a strike, even in week 2", [](E& e) { e.me.EMMS = 99, e.root.g.GT = 2; }, {}, StrikeSettlement},
+        {"after a strike broke out", [](E& e) { e.me.EMMS = 99; }, {}, None, StrikeVote},
+        {"after a strike went on", [](E& e) { e.me.EMMS = 99; }, {}, None, StrikeStandoff},
+        {"after labor backed down", asItIs, {{1, 100, 76}, {41, 55, 47}}, DiceBet, StrikeVote},
+        {"week 6", [](E& e) { e.root.g.GT = 6; }, {}, None},
+        {"after a card in week 6", [](E& e) { e.root.g.GT = 6; }, {}, None, StrikeVote},
+        {"no second card", asItIs, {{1, 100, 75}}, None, Windfall},
+        {"free space, no luck", asItIs, {{60, 100, 70}}, None},
+        {"a bargain in week 7", [](E& e) { e.root.g.GT = 7; }, {{60, 100, 71}, {30, 100, 60}}, Bargain},
+        {"one free unit", [](E& e) { fill(e), e.me.U[1] -= 1; }, {{60, 100, 71}, {30, 100, 60}}, Bargain},
+        {"a full store's good card", fill, {{1, 100, 71}, {1, 100, 60}, {1, 15, 7}, {1, 15, 2}}, Windfall},
+        {"a bad card", asItIs, {{60, 100, 71}, {30, 100, 59}, {16, 31, 20}}, HigherPremium},
+        {"underpaid and unhappy", [](E& e) { e.me.EMPS = 3, e.me.EMM = 500; }, {{60, 100, 71}, {30, 100, 59}}, StrikeThreat},
+        {"only underpaid", [](E& e) { e.me.EMPS = 3, e.me.EMM = 501; }, {{60, 100, 71}, {30, 100, 59}, {16, 31, 28}}, Vandalism},
+        {"only unhappy", [](E& e) { e.me.EMM = 500; }, {{60, 100, 71}, {30, 100, 59}, {16, 31, 28}}, Vandalism},
+        {"the warned disaster", warn, {{60, 100, 71}, {1, 90, 59}}, Fire},
+        {"a disaster before a strike", [](E& e) { warn(e), e.me.EMPS = 3, e.me.EMM = 500; }, {{60, 100, 71}, {1, 90, 59}}, Fire},
+        {"a full store is spared", [](E& e) { warn(e), fill(e); }, {{60, 100, 71}, {1, 90, 60}, {1, 15, 8}}, AdDeal},
+        {"morale 350", [](E& e) { e.me.EMM = 350; }, {{60, 100, 60}}, None},
+        {"the first request", [](E& e) { e.me.EMM = 349; }, {{1, 100, 39}, {1, 4, 1}}, StaffPerk},
+        {"the second request", [](E& e) { e.me.EMM = 349; }, {{1, 100, 39}, {1, 4, 2}}, SickEmployee},
+        {"the third request", [](E& e) { e.me.EMM = 349; }, {{1, 100, 39}, {1, 4, 3}}, StaffDemand},
+        {"the fourth request", [](E& e) { e.me.EMM = 349; }, {{1, 100, 39}, {1, 4, 4}}, Counseling},
+        {"morale 349", [](E& e) { e.me.EMM = 349; }, {{1, 100, 40, 59}}, StrikeThreat},
+        {"morale 250", [](E& e) { e.me.EMM = 250; }, {{1, 100, 60}}, None},
+        {"morale 249", [](E& e) { e.me.EMM = 249; }, {{1, 100, 69}}, StrikeThreat},
+        {"morale 150", [](E& e) { e.me.EMM = 150; }, {{1, 100, 70}}, None},
+        {"morale 149", [](E& e) { e.me.EMM = 149; }, {{1, 100, 79}}, StrikeThreat},
+        {"low morale keeps its roll", [](E& e) { e.me.EMM = 149; }, {{1, 100, 80}, {30, 100, 60}}, Bargain},
+        {"but not after a warning", [](E& e) { warn(e), e.me.EMM = 300; }, {{1, 100, 60}, {50, 100, 71}, {1, 90, 1}}, Fire},
+        {"no ranking is drawn where the level rules out a permit", [](E& e) { fill(e), e.root.g.LV = Level::Master; },
+         {{1, 100, 71}, {1, 100, 60}, {1, 15, 9}, {1, 15, 8}}, AdDeal},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        for (const Draws& draws : everyFall(c.draws)) {
+            EventGame e;
+            c.setup(e);
+            const SaveRoot before = e.root;
+            e.expectDraws(draws);
+            EXPECT_EQ(checkevent(e.game, c.prev), c.card);
+            e.checkDraws();
+            e.checkRecords(before, kPlayer);
+        }
+    }
+}
+
+TEST(Chooser, NothingComesAfterANeutralCardOrALateFollowUp) {
+    for (int prev = Award; prev <= StrikeStandoff; ++prev) {
         EventGame e;
-        c.setup(e);
-        const SaveRoot before = e.root;
-        e.expectDraws(c.draws);
-        EXPECT_EQ(checkevent(e.game, c.prev), c.card);
-        e.checkDraws();
-        EXPECT_TRUE(e.root == before);
+        e.dice.load({100, Robots});
+        const bool isLast = (prev >= Charity && prev <= PrivateLoan) || prev >= DoubleOrNothing;
+        EXPECT_EQ(checkevent(e.game, prev), isLast ? None : Robots) << "after card " << prev;
     }
 }
 
-// The cards of 1 to 31 and 41 to 55 that a store never gets.
-std::set<int> cardsNeverDealt(EventGame& e) {
-    std::set<int> never;
-    for (int n = 1; n <= 55; ++n) {
-        if (!card::isDisaster(n)) never.insert(n);
+// How the chooser is led to a drawer, by a store that may get every card in it.
+struct Drawer {
+    Setup setup;
+    int prev;
+    std::vector<int> rolls;
+    int first;  // from this card to the last, each comes up with its own number on the die
+    int last;
+};
+
+// A store must be full to get a good card, and then it gets no bargain.
+const Drawer kGood{[](E& e) { fill(e), e.me.EMPS = 5; }, StartOfWeek, {100, 60}, Award, HigherCredit};
+const Drawer kBad{[](E& e) { e.me.EMPS = e.me.PUS = e.me.MNT = 1; }, StartOfWeek, {100, 59}, StrikeThreat, BadPress};
+const Drawer kNeutral{asItIs, Windfall, {76}, Charity, PrivateLoan};
+
+using Setter = std::function<void(EventGame&, int)>;
+
+std::set<int> cardsPassedOver(const Drawer& drawer, const Setter& set, int value) {
+    std::set<int> passedOver;
+    for (int face = drawer.first; face <= drawer.last; ++face) {
+        EventGame e;
+        drawer.setup(e);
+        set(e, value);
+        std::vector<int> rolls = drawer.rolls;
+        rolls.push_back(face);
+        e.dice.load(rolls);
+        if (checkevent(e.game, drawer.prev) != face && face != Bargain) passedOver.insert(face);
     }
-    for (int week = 0; week < 5'000; ++week) {
-        never.erase(checkevent(e.game, 0));
-        never.erase(checkevent(e.game, card::Windfall));
-    }
-    return never;
+    return passedOver;
 }
 
-TEST(Chooser, DealsOnlyCardsThatMakeSense) {
-    EventGame open;
-    fill(open);
-    open.me.PUS = open.me.AD = open.me.EMPS = open.me.CMP = 5;
-    open.me.LR = 3;
-    open.me.INR = 1'000;
-    open.me.ML = 75'000;
-    open.me.EMM = 750;
-    open.me.MNT = 2;
-    open.me.CN = 0;
-    EXPECT_THAT(cardsNeverDealt(open), testing::ElementsAre(7, 23, 31, 52));
-
-    EventGame closed;
-    fill(closed);
-    closed.me.CMP = -20;
-    closed.me.INR = 999;
-    closed.me.LR = 15;
-    closed.me.SR = 5;
-    closed.me.CN = 2'000'001;
-    closed.me.UP[3] = 1'001;
-    closed.me.EMM = 751;
-    closed.me.ML = 74'999;
-    EXPECT_THAT(cardsNeverDealt(closed),
-                testing::ElementsAre(1, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 25, 29, 52));
-
-    EventGame bare;
-    bare.me.U.items = {2};
-    bare.me.REP = 0;
-    bare.me.SR = 1;
-    bare.root.g.GT = 9;
-    EXPECT_THAT(cardsNeverDealt(bare), testing::IsSupersetOf({19, 26, 27, 31, 51, 52}));
+template <typename T>
+Setter own(T storeRecord::*field) {
+    return [field](EventGame& e, int value) { e.me.*field = value; };
 }
 
-TEST(Chooser, OffersPermitsOnlyOnTheEasierLevels) {
-    EventGame e;
-    fill(e);
-    e.me.CN = 0;
-    e.root.g.LV = Level::Expert;
-    // The level settles it, so the ranking's tie-breakers are not drawn.
-    e.expectDraws({{1, 100, 71}, {1, 100, 60}, {1, 15, 9}, {1, 15, 8}});
-    EXPECT_EQ(checkevent(e.game, 0), card::AdDeal);
-    e.checkDraws();
+void setLevel(EventGame& e, int level) { e.root.g.LV = Level{level}; }
+void setWeek(EventGame& e, int week) { e.root.g.GT = week; }
+void setSpace(EventGame& e, int units) { fill(e), e.me.U[1] -= units; }
+void setPriceOfThird(EventGame& e, int price) { e.me.UP[3] = price; }
+void setOverpricedUnits(EventGame& e, int units) { e.me.UP[2] = 99'999, e.me.U[2] = units; }
+void setPlace(EventGame& e, int place) { e.me.CN = e.root.p[kStoreCount + 1 - place].CN + 1; }
+void setMoraleOnGoodPay(EventGame& e, int morale) { e.me.EMPS = 4, e.me.EMM = morale; }
+
+// So many of every product, in a store that they just fill.
+void setUnitsOfEach(EventGame& e, int units) {
+    e.me.U = PerProduct<int>::filledWith(units);
+    e.me.SS = 1;
+    e.root.g.BSS = e.me.totalStock();
+}
+
+TEST(Chooser, PassesOverACardJustOutsideItsCondition) {
+    struct Limit {
+        const Drawer& drawer;
+        Setter set;
+        int inside;
+        int outside;
+        std::set<int> cards;       // lost in that step
+        std::set<int> lostBefore;  // passed over on both sides of it
+    };
+    const Limit limits[] = {
+        {kGood, own(&S::PUS), 5, 4, {Award, DoubledBid}},
+        {kGood, own(&S::CMP), 5, 4, {AheadOfSchedule}},
+        {kGood, own(&S::CMP), 0, -1, {BuriedFind}, {AheadOfSchedule}},
+        {kGood, own(&S::INR), 1'000, 999, {LowerPremium}},
+        {kGood, own(&S::AD), 5, 4, {GoodPress}},
+        {kGood, setLevel, 3, 2, {PermitOffer}},
+        {kGood, setPlace, 3, 2, {PermitOffer}},
+        {kGood, own(&S::LR), 3, 2, {LowerLoanRate}},
+        {kGood, own(&S::CN), 1'000'000, 1'000'001, {HigherCredit}, {PermitOffer}},
+        {kGood, own(&S::CN), 2'000'000, 2'000'001, {LowerLoanRate}, {PermitOffer, HigherCredit}},
+        {kGood, own(&S::SR), 4, 5, {HigherSavingsRate}},
+        {kGood, own(&S::DBL), -10, 10, {DoubledBid}},
+        {kGood, own(&S::EMPS), 5, 4, {HappyStaff}},
+        {kGood, setUnitsOfEach, 2, 1, {ForeignTrader}},
+        {kGood, setPriceOfThird, 3'030, 3'031, {ForeignTrader}},
+        {kGood, setOverpricedUnits, 1, 2, {ForeignTrader}},
+
+        {kBad, own(&S::EMM), 750, 751, {StrikeThreat}},
+        {kBad, own(&S::ML), 75'000, 74'999, {LowerCredit}},
+        {kBad, own(&S::LR), 14, 15, {HigherLoanRate}},
+        {kBad, own(&S::SR), 2, 1, {LowerSavingsRate}},
+        {kBad, own(&S::CMP), 0, -1, {BuildingDelay, CostOverrun}},
+        {kBad, own(&S::EMPS), 3, 4, {LaborTrouble}},
+        {kBad, setMoraleOnGoodPay, 1, 0, {StaffIncident}, {LaborTrouble}},
+        {kBad, own(&S::MNT), 2, 3, {Repairs}},
+        {kBad, setUnitsOfEach, 4, 3, {Burglary}},
+        {kBad, setUnitsOfEach, 3, 2, {Confiscation}, {Burglary}},
+        {kBad, setPlace, 2, 1, {CustomerSuit}},
+        {kBad, own(&S::PUS), 2, 3, {BadPress}},
+        {kBad, own(&S::REP), 1, 0, {BadPress}},
+
+        {kNeutral, setWeek, 10, 9, {PettyThief}},
+        {kNeutral, setSpace, 1, 0, {PettyThief}},
+        {kNeutral, setUnitsOfEach, 3, 2, {SkyPirate}, {PettyThief}},
+    };
+    for (const Limit& limit : limits) {
+        SCOPED_TRACE(testing::Message() << "row " << &limit - limits);
+        std::set<int> lost = limit.lostBefore;
+        EXPECT_EQ(cardsPassedOver(limit.drawer, limit.set, limit.inside), lost);
+        lost.insert(limit.cards.begin(), limit.cards.end());
+        EXPECT_EQ(cardsPassedOver(limit.drawer, limit.set, limit.outside), lost);
+    }
 }
 
 }  // namespace
