@@ -7,19 +7,28 @@ namespace qv {
 namespace {
 
 using enum Level;
+using test::Exactly;
 using Bidding = test::RulesTest;
 
 TEST_F(Bidding, AStoreShortOfCashBidsByItsCash) {
-    const std::tuple<Money, Money, int> cases[] = {
-        {-100'000, 10'100, 100}, {-75'000, 20'100, 100}, {-74'999, 20'100, 200}, {-0.5, 40'100, 200},
-        {0, 50'100, 200},        {100'000, 80'100, 200}, {125'000, 90'100, 350},
+    struct Case {
+        std::array<Money, 2> cash;  // the ends of a band
+        Money lowestBid;
+        int mostHundreds;
     };
-    for (const auto& [cash, bid, most] : cases) {
-        roll({1});
-        rival.CN = cash;
-        startturn::bidAuction(game, 2);
-        EXPECT_EQ(rival.AB, bid);
-        EXPECT_EQ(dice.asked, (test::Ranges{{1, most}}));
+    const Case cases[] = {
+        {{-900'000, -100'000}, 10'100, 100}, {{-99'999, -75'000}, 20'100, 100}, {{-74'999, -50'000}, 20'100, 200},
+        {{-49'999, -25'000}, 30'100, 200},   {{-24'999, -0.5}, 40'100, 200},    {{0, 25'000}, 50'100, 200},
+        {{25'001, 50'000}, 60'100, 200},     {{50'001, 75'000}, 70'100, 200},   {{75'001, 100'000}, 80'100, 200},
+        {{100'001, 125'000}, 90'100, 350},
+    };
+    for (const Case& c : cases) {
+        for (Money cash : c.cash) {
+            resume({1});
+            rival.CN = cash;
+            EXPECT_THAT(changesBy(startturn::bidAuction, 2), Exactly({{"p[2].AB", c.lowestBid}})) << cash;
+            EXPECT_EQ(dice.asked, (test::Ranges{{1, c.mostHundreds}})) << cash;
+        }
     }
 }
 
@@ -71,6 +80,26 @@ TEST_F(Bidding, AStoreInDebtDoesNotGiveWayToAPoorerPlayer) {
     startturn::bidAuction(game, 2);
     EXPECT_EQ(rival.AB, 70'000);
     EXPECT_EQ(dice.asked, (test::Ranges{{1, 200}, {40'000, 100'000}}));
+}
+
+TEST_F(Bidding, TheHighestBidderPaysForThePermit) {
+    resume({1, 2, 3, 4, 5, 6, /* no bid counts double any more */ 11, 22, 33, 44, 50, 10});
+    g.AC = Auction::Open;
+    g.ACW = g.ACS = {};
+    EXPECT_THAT(changesBy(startturn::auctionResult), Exactly({{"g.AC", Auction::None},
+                                                              {"g.ACW.store", 3},
+                                                              {"g.ACW.amount", 196'200},
+                                                              {"g.ACS.store", 5},
+                                                              {"g.ACS.amount", 187'300},
+                                                              {"g.ACH", 196'200},
+                                                              {"p[3].PMT", 5},
+                                                              {"p[3].CN", 2'167'890 - 196'200},
+                                                              {"p[1].DBL", -11},
+                                                              {"p[2].DBL", -22},
+                                                              {"p[3].DBL", -33},
+                                                              {"p[4].DBL", -44},
+                                                              {"p[5].DBL", -50},
+                                                              {"p[6].DBL", -10}}));
 }
 
 TEST_F(Bidding, ADoubledBidCountsTwiceAndIsPaidOnce) {

@@ -7,7 +7,18 @@ namespace qv {
 namespace {
 
 using enum Level;
+using test::Exactly;
 using Buying = test::RulesTest;
+
+TEST_F(Buying, AStoreFillsItsFreeSpaceWithTheMostValuableProduct) {
+    resume();
+    // Its lot is 125 units, but it has room for 81. Being poorer than the player, it pays 276 for each in place of 460.
+    EXPECT_THAT(changesBy(startturn::buyGoods, 2), Exactly({{"g.PD.PA[46]", 376 - 81},
+                                                            {"p[2].U[46]", 106 + 81},
+                                                            {"p[2].COG[46]", 358},
+                                                            {"p[2].TODW", 71'430 + 81 * 276},
+                                                            {"p[2].CN", 1'456'789 - 81 * 276}}));
+}
 
 TEST_F(Buying, TakesTheQuantityThatTheMarketBears) {
     struct Case {

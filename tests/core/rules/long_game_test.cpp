@@ -49,6 +49,24 @@ TEST(LongGame, StaysSoundAndSavesFaithfullyAtEveryLevel) {
     }
 }
 
+// Every rule and every draw has a part in these figures, which were reckoned apart from the game's code. A rule that is
+// changed on purpose changes them: take the new ones once that rule's own tests pass.
+TEST(LongGame, TheSameDiceBringTheSameFortunesToTheDollar) {
+    const std::pair<Level, std::array<Money, kStoreCount>> cases[] = {
+        {Level::Beginner, {46'019'216, 55'688'178, 40'244'687, 68'573'222, 37'200'804, 38'500'096}},
+        {Level::Intermediate, {21'344'060, 34'894'717, 72'780'303, 27'276'961, 70'244'081, 38'806'039}},
+        {Level::Expert, {7'210'730, 51'881'963, 28'043'139, 18'861'989, 53'176'054, 61'375'414}},
+        {Level::Master, {7'428'419, 18'929'828, 33'797'745, 40'012'158, 45'862'312, 17'991'832}},
+    };
+    for (const auto& [level, cash] : cases) {
+        SaveRoot myData = test::startedGame(level, 2);
+        SeededDice dice(2);
+        Game game(myData, dice);
+        while (game.g.GT < 100) test::playWeek(game);
+        EXPECT_EQ(fieldOfEach(game.p, &storeRecord::CN).items, cash) << "level " << code(level);
+    }
+}
+
 // Puts each number that has a range at one of its ends, or leaves it.
 struct Stretcher {
     Dice& dice;

@@ -39,6 +39,28 @@ TEST_F(Market, SellersShareTheDemandAndRefundTheDefects) {
     EXPECT_EQ(dice.asked, test::Ranges(12, {1, 10}));
 }
 
+TEST_F(Market, SixSellersAreWeighedByStockPriceAdvertisingAndReputation) {
+    resume({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    market.FS = ProductMarket().FS;
+    launch(31, 1'245, 300);
+    endturn::sellproducts(game);
+
+    // Sold, returned, left, price, profit and cash.
+    const PerStore<std::tuple<int, int, int, Money, Money, Money>> reports{{{
+        {42, 12, 19, 1'583, 35'646, 2'393'168},
+        {39, 11, 52, 1'616, 34'133, 1'502'037},
+        {33, 9, 18, 1'572, 28'455, 2'205'618},
+        {35, 10, 46, 1'605, 30'185, 3'319'026},
+        {41, 11, 0, 1'561, 35'350, 1'035'842},
+        {36, 10, 35, 1'594, 31'256, 2'931'567},
+    }}};
+    for (int i : kStores) {
+        const storeRecord& s = game.p[i];
+        EXPECT_EQ(std::tuple(s.USL[31], s.DUL[31], s.UUL[31], s.UPL[31], s.SPF, s.CN), reports[i]) << "store " << i;
+        EXPECT_EQ(std::tuple(s.USL[46], s.DUL[46], s.UUL[46], s.USPF[46], s.UPL[46]), std::tuple(0, 0, 0, 0, s.UP[46]));
+    }
+}
+
 TEST_F(Market, ALoneSellerSellsByItsPriceAndItsReputation) {
     const std::tuple<Money, int, int> cases[] = {
         {0, 0, 9'000},    {100, 0, 9'000},   {1'500, 100, 100}, {2'500, 100, 120}, {5'001, 100, 0},  {6'000, 349, 50},

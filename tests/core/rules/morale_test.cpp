@@ -6,6 +6,7 @@ namespace qv {
 namespace {
 
 using enum Level;
+using test::Exactly;
 using Morale = test::RulesTest;
 
 TEST_F(Morale, FollowsThePayScale) {
@@ -19,6 +20,8 @@ TEST_F(Morale, FollowsThePayScale) {
         {Beginner, 1, 1, {}, 5, 0},      {Beginner, 1, 2, {}, 500, 492}, {Beginner, 1, 3, {3}, 500, 496},
         {Beginner, 1, 3, {4}, 500, 502}, {Expert, 1, 3, {1}, 3, 0},      {Expert, 1, 3, {5}, 500, 504},
         {Expert, 2, 3, {}, 500, 500},    {Expert, 2, 5, {}, 995, 1000},  {Expert, 1, 4, {}, -100, -100},
+        {Expert, 1, 1, {}, 500, 490},    {Expert, 1, 3, {3}, 500, 492},  {Expert, 1, 4, {}, 0, 8},
+        {Expert, 1, 5, {}, 500, 510},
     };
     for (const Case& c : cases) {
         restart(c.level, 1, c.draws);
@@ -38,13 +41,33 @@ TEST_F(Morale, StandsStillDuringAStrike) {
 }
 
 TEST_F(Morale, APoorComputerStoreCatchesUpAfterWeek20) {
-    player.CN = 1e6;
-    player.EMM = 700;
-    for (const auto& [week, expected] : {std::pair(20, std::pair(500, 3)), std::pair(21, std::pair(702, 5))}) {
-        g.GT = week;
-        startturn::morale(game, 2);
-        EXPECT_EQ(std::pair(rival.EMM, rival.EMPS), expected);
+    struct Case {
+        int week;
+        Money cash;  // against the player's 100
+        int morale;  // against the player's 640, and 8 less after a week of frugal pay
+        test::Fields changes;
+    };
+    const Case cases[] = {
+        {20, 79, 300, {{"p[2].EMM", 292}}},
+        {21, 80, 300, {{"p[2].EMM", 292}}},
+        {21, 79, 647, {{"p[2].EMM", 642}, {"p[2].EMPS", 5}}},
+        {21, 79, 648, {{"p[2].EMM", 640}, {"p[2].EMPS", 5}}},
+    };
+    for (const Case& c : cases) {
+        resume();
+        g.GT = c.week;
+        player.CN = 100;
+        rival.CN = c.cash;
+        rival.EMM = c.morale;
+        EXPECT_THAT(changesBy(startturn::morale, 2), Exactly(c.changes));
     }
+}
+
+TEST_F(Morale, APlayerInDebtDoesNotCatchUpWithItself) {
+    resume();
+    player.CN = -100;
+    player.EMPS = 4;
+    EXPECT_THAT(changesBy(startturn::morale, kPlayer), Exactly({{"p[1].EMM", 648}}));
 }
 
 }  // namespace

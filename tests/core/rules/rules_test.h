@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/rules/changes.h"
 #include "support/games.h"
 #include "support/loaded_dice.h"
+#include "support/varied_game.h"
 
 namespace qv::test {
 
@@ -19,6 +21,18 @@ protected:
         g.GT = week;
         market = {};
         roll(draws);
+    }
+
+    // The varied game instead, for a test of which fields a rule reads and writes.
+    void resume(const std::vector<int>& draws = {}) {
+        myData = variedGame();
+        roll(draws);
+    }
+
+    Fields changesBy(auto rule, auto... arguments) {
+        const SaveRoot before = myData;
+        rule(game, arguments...);
+        return changes(before, myData);
     }
 
     void roll(const std::vector<int>& draws) {

@@ -6,16 +6,29 @@ namespace qv {
 namespace {
 
 using enum Level;
+using test::Exactly;
 using WeekStart = test::RulesTest;
+
+TEST_F(WeekStart, KeepsEveryStoresAdvertisingForTheReports) {
+    resume();
+    EXPECT_THAT(changesBy([](Game& game) { rememberAdvertising(game.p); }), Exactly({{"p[1].ADLL", 163'800},
+                                                                                     {"p[2].ADLL", 81'900},
+                                                                                     {"p[3].ADLL", 18'200},
+                                                                                     {"p[4].ADLL", 91'000},
+                                                                                     {"p[5].ADLL", 254'600},
+                                                                                     {"p[6].ADLL", 36'400}}));
+}
 
 TEST_F(WeekStart, AuctionsGrowRarerButNeverStop) {
     for (const auto& [week, highestDraw] : {std::pair(2, 596), {275, 50}, {276, 49}, {900, 49}}) {
         for (int draw : {highestDraw, highestDraw + 1}) {
             restart(Beginner, week, {draw});
             g.ACL = true;
-            g.ACW = {2, 9};
+            g.ACW = g.ACS = {2, 9};
+            g.ACH = 1'000'001;
             startWeek(game);
-            EXPECT_EQ(std::tuple(g.auctionIsOpen(), g.ACL, g.ACW), std::tuple(draw == highestDraw, false, Bid{}));
+            EXPECT_EQ(std::tuple(g.auctionIsOpen(), g.ACL, g.ACW, g.ACS, g.ACH),
+                      std::tuple(draw == highestDraw, false, Bid{}, Bid{}, 1e6));
         }
     }
 }

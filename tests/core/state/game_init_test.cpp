@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/state/save_root.h"
+#include "support/varied_game.h"
 
 namespace qv {
 namespace {
@@ -21,13 +21,17 @@ TEST(NewGame, StartsByLevel) {
     };
     for (const Case& c : cases) {
         SeededDice dice(code(c.level));
-        SaveRoot myData = ZUL_init::userData(dice);
+        SaveRoot myData = test::variedGame();
         Game game(myData, dice);
         game_init::build(game, c.level);
 
-        for (const storeRecord& store : game.p) {
-            EXPECT_EQ(std::tuple(store.CN, store.GRH[1], store.ML, store.MNTS),
-                      std::tuple(c.cash, c.cash, c.credit, c.condition));
+        EXPECT_EQ(std::tuple(game.g.LV, game.g.GT, game.g.WP), std::tuple(c.level, 1, 5'000'000));
+        for (int i : kStores) {
+            const storeRecord& store = game.p[i];
+            EXPECT_THAT((std::array{store.CN, store.CNS, store.TXB, store.GRH[1]}), testing::Each(c.cash));
+            EXPECT_EQ(std::tuple(store.ML, store.MNTS, store.TOD, store.UP[7]),
+                      std::tuple(c.credit, c.condition, i, 350));
+            EXPECT_FALSE(store.hasGrown() || store.onStrike());
         }
         EXPECT_EQ(std::ranges::count(game.market.FSN, true), c.products);
         for (int j : kProducts) {
@@ -56,7 +60,7 @@ TEST(NewGame, OnlyANewcomerOnAnEasyLevelIsSparedWeakStartingProducts) {
 
 TEST(NewGame, TheOtherOwnersFollowThePlayersAndTheSlotIsTaken) {
     SeededDice dice(1);
-    SaveRoot myData = ZUL_init::userData(dice);
+    SaveRoot myData = test::variedGame();
     myData.SLP = 3;
     Game game(myData, dice);
     game_init::build(game, Level::Expert);
@@ -65,8 +69,8 @@ TEST(NewGame, TheOtherOwnersFollowThePlayersAndTheSlotIsTaken) {
     std::vector<int> owners;
     for (const storeRecord& store : game.p) owners.push_back(code(store.CH));
     EXPECT_THAT(owners, testing::ElementsAre(5, 6, 1, 2, 3, 4));
-    for (int slot : kSlots) EXPECT_EQ(myData.slotIsUsed(slot), slot == 3);
-    EXPECT_EQ(myData.GP, 1);
+    for (int slot : kSlots) EXPECT_EQ(myData.slotIsUsed(slot), slot == 3 || slot == 4);
+    EXPECT_EQ(std::pair(myData.GP, game.g.SCR), std::pair(6, ResumePoint::PlayersTurn));
 }
 
 }  // namespace
