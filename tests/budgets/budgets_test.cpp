@@ -29,6 +29,40 @@ TEST_F(Budgets, ChosenLevelsReachTheWeeksExpenses) {
               std::tuple(50'000, 75'000, 10'000, 12'000));
 }
 
+TEST_F(Budgets, EachLabelStoresItsLevelAndNothingElse) {
+    struct Case {
+        const char* scene;
+        std::vector<const char*> opening;
+        int storeRecord::*field;
+        std::array<const char*, 5> labels;
+        std::array<int, 5> levels;
+    };
+    using S = storeRecord;
+    constexpr const char* kChange = "Change Budget";
+    // clang-format off
+    const Case cases[] = {
+        {"marketing", {"row1", kChange}, &S::AD, {"None", "Fliers", "Radio", "TV", "Everything"}, {0, 1, 2, 3, 6}},
+        {"marketing", {"row2", kChange}, &S::IMG, {"Tacky", "Cheap", "Plain", "Pleasant", "Upscale"}, {1, 2, 4, 8, 10}},
+        {"marketing", {"row3", kChange}, &S::PUS,
+         {"Nothing", "Drop in the Bucket", "Just Enough", "Generous Donor", "Philanthropist"}, {0, 1, 2, 5, 10}},
+        {"labor", {kChange}, &S::EMPS, {"Slave Labor", "Frugal", "Average", "Respectable", "Generous"}, {1, 2, 3, 4, 5}},
+        {"building", {kChange}, &S::MNT, {"Minimal", "Less", "Standard", "Extra", "Excellent"}, {1, 2, 3, 4, 5}},
+        {"insurance", {"Auto-Buy"}, &S::INA, {"Off", "Low", "Average", "High", "Very High"}, {0, 1, 2, 3, 4}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        enter(c.scene);
+        for (std::size_t k = 0; k < c.labels.size(); ++k) {
+            storeRecord expected = player();
+            expected.*c.field = c.levels[k];
+            for (const char* control : c.opening) press(control);
+            press(c.labels[k]);
+            EXPECT_TRUE(player() == expected) << c.labels[k];
+            EXPECT_THAT(texts(), Contains(testing::HasSubstr(std::string(" ") + c.labels[k])));
+        }
+    }
+}
+
 TEST_F(Budgets, InsuranceIsSoldOnceAndOnlyInsideTheCreditLimit) {
     player().INR = 4'392.3;
     player().INC = 1;

@@ -35,6 +35,19 @@ TEST_F(TownMenu, SavesOnLeavingAnyPlaceButTheBank) {
     EXPECT_EQ(scene(), "home");
 }
 
+TEST_F(TownMenu, EachBuildingLeadsToItsScreen) {
+    resume();
+    const std::pair<Point, const char*> buildings[] = {
+        {{365, 85}, "myStore"},     {{415, 190}, "accounting"}, {{330, 250}, "bank"}, {{170, 240}, "building"},
+        {{250, 155}, "wholesaler"}, {{250, 50}, "marketing"},   {{75, 195}, "labor"}, {{135, 100}, "insurance"}};
+    for (const auto& [at, name] : buildings) {
+        harness->tap(at);
+        settle();
+        EXPECT_EQ(scene(), name);
+        press("menu");
+    }
+}
+
 TEST_F(TownMenu, OpenedAgainWhileSlidingOutItEndsOpenWithOnePrompt) {
     press("PLAY GAME", "character1");
     for (auto delay : {0ms, 30ms, 300ms, 540ms}) {

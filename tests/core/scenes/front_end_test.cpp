@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "support/playtest.h"
@@ -17,6 +19,8 @@ protected:
         SaveRoot root = startedGame();
         for (root.SLP = count; root.SLP >= 1; --root.SLP) {
             root.SL[root.SLP] = 200;
+            root.g.GT = 10 * root.SLP;
+            root.p[kPlayer].CN = 1'000 * root.SLP;
             install(root);
         }
     }
@@ -69,12 +73,35 @@ TEST_F(FrontEnd, ANewGameGoesIntoTheChosenSlotAtTheChosenLevel) {
     fillSlots(1);
     press("PLAY GAME", "slot4", "BEGINNER");
     back();
-    press("MASTER", "character3");
-    const auto saved = myApp().files.loadSlot(4);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(std::tuple(saved->g.LV, saved->p[kPlayer].CH, saved->p[kPlayer].ML),
-              std::tuple(Level::Master, Owner::Siggy, 300'000));
-    EXPECT_EQ(myData().GP, 3);
+    back();
+
+    const std::tuple<int, const char*, Level, Owner> games[] = {{4, "MASTER", Level::Master, Owner::Siggy},
+                                                                {2, "EXPERT", Level::Expert, Owner::Zunk},
+                                                                {6, "INTERMEDIATE", Level::Intermediate, Owner::Cass},
+                                                                {3, "BEGINNER", Level::Beginner, Owner::Doc}};
+    for (const auto& [slot, label, level, owner] : games) {
+        press("slot" + std::to_string(slot), label, "character" + std::to_string(code(owner)));
+        EXPECT_THAT(images(), Contains(fmt::format("PNG/s_store{}.png", code(owner))));
+        press("home", "PLAY GAME");
+    }
+    for (const auto& [slot, label, level, owner] : games) {
+        const auto saved = myApp().files.loadSlot(slot).value();
+        EXPECT_EQ(std::pair(saved.g.LV, saved.p[kPlayer].CH), std::pair(level, owner)) << label;
+    }
+    EXPECT_EQ(myData().GP, 6);
+}
+
+TEST_F(FrontEnd, AResumedGameComesFromItsSlotAndGoesBackThere) {
+    fillSlots(5);
+    for (int slot : {3, 5, 2}) {
+        press("PLAY GAME", "slot" + std::to_string(slot));
+        EXPECT_EQ(std::pair(g().GT, player().CN), std::pair(10 * slot, 1'000.0 * slot));
+        ++player().CN;
+        press("home");
+    }
+    for (const auto& [slot, cash] : {std::pair(1, 1'000), {2, 2'001}, {3, 3'001}, {4, 4'000}, {5, 5'001}}) {
+        EXPECT_EQ(myApp().files.loadSlot(slot).value().p[kPlayer].CN, cash);
+    }
 }
 
 TEST_F(FrontEnd, DeletingASlotAsksFirstAndOnlyClearsItsMarker) {

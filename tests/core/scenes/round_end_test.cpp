@@ -87,6 +87,10 @@ TEST_F(Endings, ANewBestScoreIsWrittenAtOnce) {
 
     press("PLAY GAME", "slot1", "done");
     EXPECT_THAT(texts(), Contains(HasSubstr("Congratulations! You won this round.")));
+
+    myData().HS[code(Level::Beginner)] = 250'001;
+    enter("event_winner");
+    EXPECT_EQ(myData().HS[code(Level::Beginner)], 250'001) << "a lower score does not replace it";
 }
 
 TEST_F(Endings, PlayingOnSavesTheNewPointAndAsksOnlyWinnersOnlineForARating) {
