@@ -52,6 +52,7 @@ TEST_F(Bidding, ARichStoreBidsByItsNeedAndTheBidsSoFar) {
         {0, 1, 3, 9, 125'001, {1}, {{1, 437}}, 0.9 * 125'001 + 100},
         {1, 1, 3, 9, 125'000, {1}, {{1, 562}}, 87'600},
         {2, 1, 3, 9, 2e5, {1}, {{1, 600}}, 100'100},
+        {0, 1, 1, 500'000, 2e5, {99, 10}, {{1, 300}, {10, 500}}, 551'000},
     };
     for (const Case& c : cases) {
         restart(Beginner, 1, c.draws);
@@ -65,21 +66,60 @@ TEST_F(Bidding, ARichStoreBidsByItsNeedAndTheBidsSoFar) {
     }
 }
 
-TEST_F(Bidding, AStoreInDebtDoesNotGiveWayToAPoorerPlayer) {
-    restart(Intermediate, 1);
-    player = {.CN = -199'500, .AB = 5'000};
-    rival.CN = -1'000;
-    rival.ML = 500;
-    roll({1, 100});
-    startturn::bidAuction(game, 2);
-    EXPECT_EQ(rival.AB, 1'010);
+TEST_F(Bidding, AStoreWeighsItsSizeAgainstThePlayersAndTheHighestBidders) {
+    // Store 3 leads with 196,200 at size 3, and the player's size is 7.
+    const std::tuple<int, int, test::Ranges> cases[] = {
+        {0, 6, {{100, 500}}},
+        {0, 7, {{1, 609}}},
+        {2, 2, {{1, 300}, {1, 609}}},
+        {2, 3, {{1, 522}}},
+    };
+    for (const auto& [permits, size, asked] : cases) {
+        resume();
+        rival.PMT = permits;
+        rival.SS = size;
+        startturn::bidAuction(game, 2);
+        EXPECT_EQ(dice.asked, asked) << "size " << size;
+    }
+}
 
-    rival.ML = 200'000;
-    player.AB = 50'000;
-    roll({1, 70'000});
-    startturn::bidAuction(game, 2);
-    EXPECT_EQ(rival.AB, 70'000);
-    EXPECT_EQ(dice.asked, (test::Ranges{{1, 200}, {40'000, 100'000}}));
+TEST_F(Bidding, AStoreBeyondItsCreditBidsATokenAgainstAPlayerWhoIsNearlyBroke) {
+    struct Case {
+        Money playerCanSpend, storeCanSpend, bid;
+    };
+    for (const Case& c : {Case{999, -1, 2'000}, {1'000, -1, 20'000}, {999, 0, 20'000}}) {
+        resume({100});
+        player.AB = 0;
+        player.CN = c.playerCanSpend - player.ML;
+        rival.CN = c.storeCanSpend - rival.ML;
+        startturn::bidAuction(game, 2);
+        EXPECT_EQ(std::pair(rival.AB, dice.asked), std::pair(c.bid, test::Ranges{{1, 100}}));
+    }
+}
+
+TEST_F(Bidding, AStoreInDebtDoesNotGiveWayToAPoorerPlayer) {
+    struct Case {
+        Level level;
+        Money cash, playersBid;  // the player's cash is -2,000, the store's credit limit 275,000
+        test::Ranges asked;
+        Money bid;
+    };
+    const Case cases[] = {
+        {Intermediate, -1'999, 40'101, {{1, 200}, {55'000, 137'500}}, 60'000},
+        {Beginner, -1'999, 40'101, {{1, 200}, {27'500, 68'750}}, 60'000},
+        {Beginner, -1'999, 40'100, {{1, 200}}, 40'100},
+        {Beginner, -2'000, 90'000, {{1, 200}}, 40'100},
+        {Beginner, 0, 90'000, {{1, 200}}, 50'100},
+    };
+    for (const Case& c : cases) {
+        resume({1, 60'000});
+        g.LV = c.level;
+        player.CN = -2'000;
+        player.AB = c.playersBid;
+        rival.CN = c.cash;
+        startturn::bidAuction(game, 2);
+        EXPECT_EQ(std::pair(rival.AB, dice.asked), std::pair(c.bid, c.asked));
+    }
 }
 
 TEST_F(Bidding, TheHighestBidderPaysForThePermit) {
@@ -115,6 +155,12 @@ TEST_F(Bidding, ADoubledBidCountsTwiceAndIsPaidOnce) {
     EXPECT_EQ(std::tuple(g.AC, g.ACW, g.ACS), std::tuple(Auction::None, Bid{1, 1'500'000}, Bid{2, 1'499'999}));
     EXPECT_EQ(std::tuple(player.PMT, player.CN, rival.CN), std::tuple(1, 40'000 - 750'000, 40'000));
     EXPECT_FALSE(player.bidCountsDouble());
+}
+
+TEST_F(Bidding, APlayerWhoAloneBidsWins) {
+    player.AB = 1;
+    startturn::auctionResult(game);
+    EXPECT_EQ(std::tuple(g.ACW, player.PMT), std::tuple(Bid{1, 1}, 1));
 }
 
 TEST_F(Bidding, WithNoBidsAtAllThePermitGoesToTheStoreShown) {

@@ -26,14 +26,18 @@ TEST_F(Buying, TakesTheQuantityThatTheMarketBears) {
         int week, demand, offered, own, others, holds;
     };
     const Case cases[] = {
-        {Beginner, 10, 100, 90, 0, 0, 90},   // the whole offer
-        {Beginner, 10, 60, 80, 0, 0, 0},     // too much of a product that few want
+        {Beginner, 10, 100, 90, 0, 0, 90},  // the whole offer
+        {Beginner, 10, 75, 100, 0, 0, 100},
+        {Beginner, 10, 60, 75, 0, 0, 75},
+        {Beginner, 10, 74, 93, 0, 0, 0},     // too much of a product that few want
         {Beginner, 10, 80, 100, 0, 50, 84},  // 38 to saturate the market, then quarters of the space: 15, 11, 9, 6, 5
         {Beginner, 10, 500, 300, 0, 0, 97},  // quarters, until one is no whole unit
-        {Beginner, 10, 500, 300, 100, 0, 100}, {Expert, 3, 100, 300, 4, 0, 14},  // one whole lot
+        {Beginner, 10, 500, 300, 100, 0, 100},
+        {Expert, 3, 100, 300, 4, 0, 14},     // one whole lot
         {Expert, 3, 100, 20, 10, 200, 30},   // the lot is no limit in a saturated market
         {Expert, 12, 100, 20, 20, 200, 20},  // but later it is one only there
         {Expert, 12, 100, 20, 20, 0, 40},
+        {Expert, 12, 100, 20, 20, 90, 40},  // a tenth above the demand is not saturated yet
     };
     for (const Case& c : cases) {
         restart(c.level, c.week);
@@ -47,13 +51,40 @@ TEST_F(Buying, TakesTheQuantityThatTheMarketBears) {
     }
 }
 
-TEST_F(Buying, PrefersAProductItCanCornerAndThenTheDearerOne) {
-    restart(Beginner, 10);
-    for (int j : {5, 6}) launch(j, 100, 200, 100);
-    launch(40, 199, 200, 100);
-    player.U[40] = 1;
-    startturn::buyGoods(game, 2);
-    EXPECT_EQ(rival.U[6], 100);
+TEST_F(Buying, AHardGamesLotGrowsWithTheWeeks) {
+    // The first lot saturates the market, and the store stops there.
+    for (const auto& [week, lot] : {std::pair(5, 15), {9, 15}, {10, 20}, {19, 20}, {20, 25}, {29, 25}, {30, 97}}) {
+        restart(Expert, week);
+        launch(10, 500, 100, 300);
+        player.U[10] = 100;
+        startturn::buyGoods(game, 2);
+        EXPECT_EQ(rival.U[10], lot) << "week " << week;
+    }
+}
+
+TEST_F(Buying, PrefersAProductItCanCornerToOneThatOthersCannotSell) {
+    struct Case {
+        int others, offered;  // against a demand of 100 and room for 4 units
+        Money score;          // of a product that is worth 10,000
+    };
+    const Case cases[] = {
+        {0, 4, 30'000},   {0, 8, 20'000},   {0, 9, 10'000},   {1, 4, 15'000},  {100, 4, 15'000},
+        {100, 5, 10'000}, {101, 4, 10'000}, {200, 4, 10'000}, {201, 4, 5'000}, {300, 4, 5'000},
+        {301, 4, 3'333},  {400, 4, 3'333},  {401, 4, 2'500},
+    };
+    for (const Case& c : cases) {
+        // Product 5 scores just what it is worth, and loses a tie to the dearer product 10.
+        for (const auto& [worth, choice] : {std::pair(c.score, 10), {c.score + 1, 5}}) {
+            restart(Beginner, 10);
+            launch(10, 10'000, 100, c.offered);
+            launch(5, worth, 100, 300);
+            player.U[10] = c.others;
+            rival.U[1] = 96;
+            startturn::buyGoods(game, 2);
+            EXPECT_EQ(std::pair(rival.U[5] > 0, rival.U[10] > 0), std::pair(choice == 5, choice == 10))
+                << c.others << ' ' << c.offered << ' ' << worth;
+        }
+    }
 }
 
 TEST_F(Buying, ANaiveBuyerDrawsForEveryCandidateDearestFirst) {
@@ -69,7 +100,7 @@ TEST_F(Buying, ANaiveBuyerDrawsForEveryCandidateDearestFirst) {
 TEST_F(Buying, IsCheaperLateInAHardGame) {
     const std::tuple<Level, int, Money, Money> cases[] = {
         {Master, 25, 80'000, 100}, {Master, 26, 80'000, 30},   {Expert, 26, 80'000, 60},
-        {Expert, 26, 100'000, 30}, {Expert, 26, 112'500, 100}, {Intermediate, 26, 0, 100},
+        {Expert, 26, 90'000, 30},  {Expert, 26, 112'500, 100}, {Intermediate, 26, 0, 100},
     };
     for (const auto& [level, week, cash, unitCost] : cases) {
         restart(level, week);
@@ -83,10 +114,18 @@ TEST_F(Buying, IsCheaperLateInAHardGame) {
 }
 
 TEST_F(Buying, AveragesTheCostWithHalvesUp) {
-    player.U[10] = 1;
-    player.COG[10] = 95;
-    addStock(player, 10, 1, 100);
-    EXPECT_EQ(std::pair(player.U[10], player.COG[10]), std::pair(2, 98.0));
+    struct Case {
+        int held;
+        Money average;
+        int bought;  // at 100 each
+        Money newAverage;
+    };
+    for (const Case& c : {Case{1, 95, 1, 98}, {0, 95, 1, 100}, {0, 95, 0, 0}, {3, 1, 1, 26}, {3, -8, 1, 25}}) {
+        player.U[10] = c.held;
+        player.COG[10] = c.average;
+        addStock(player, 10, c.bought, 100 * c.bought);
+        EXPECT_EQ(std::pair(player.U[10], player.COG[10]), std::pair(c.held + c.bought, c.newAverage));
+    }
 }
 
 }  // namespace

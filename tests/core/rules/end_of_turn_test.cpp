@@ -9,15 +9,14 @@ using enum Level;
 using EndOfTurn = test::RulesTest;
 
 TEST_F(EndOfTurn, WarnsOfEmptyShelvesAndAnUnusedPermit) {
-    const std::tuple<int, int, TurnWarning> cases[] = {
-        {100, 2, TurnWarning::None},
-        {99, 2, TurnWarning::StoreNotFull},
-        {100, -33, TurnWarning::UnusedPermit},
-        {99, -33, TurnWarning::Both},
+    const std::tuple<int, int, int, TurnWarning> cases[] = {
+        {0, 0, -33, TurnWarning::None},         {0, 1, 2, TurnWarning::None},   {1, 1, 2, TurnWarning::StoreNotFull},
+        {0, 1, -33, TurnWarning::UnusedPermit}, {1, 1, -33, TurnWarning::Both},
     };
-    player.PMT = 1;
-    for (const auto& [stock, building, warning] : cases) {
-        player.U[50] = stock;
+    for (const auto& [room, permits, building, warning] : cases) {
+        resume();
+        player.U[50] = 7 * 120 - player.totalStock() - room;
+        player.PMT = permits;
         player.CMP = building;
         EXPECT_EQ(checkTurnWarning(game), warning);
     }
@@ -27,7 +26,7 @@ TEST_F(EndOfTurn, NewsIsRolledForEveryWeekButComesFromWeek7) {
     for (const auto& [week, draw, news] : {std::tuple(6, 10, false), {7, 5, false}, {7, 6, true}}) {
         restart(Beginner, week, {draw});
         EXPECT_EQ(rollForNews(game), news);
-        EXPECT_EQ(dice.asked.size(), 1u);
+        EXPECT_EQ(dice.asked, (test::Ranges{{1, 10}}));
     }
 }
 
@@ -50,6 +49,16 @@ TEST_F(EndOfTurn, TheChainStopsOnceForEachScreenAndBooksTheWeekOnce) {
     EXPECT_EQ(endTurnChain(game, chooser, ChainEntry::AfterCard, 22), ChainStop{ChainStop::WeekClosed});
     EXPECT_THAT(askedAfter, testing::ElementsAre(0, 0, 22));
     EXPECT_EQ(std::tuple(player.CN, g.GT, g.SCR), std::tuple(-95'000, 13, ResumePoint::WeekClosed));
+}
+
+TEST_F(EndOfTurn, AnOrdinaryWeekBooksThePlayerAloneAndGoesStraightToItsCard) {
+    resume();
+    const SaveRoot before = myData;
+    EXPECT_EQ(endTurnChain(
+                  game, [](const Game&, int) { return 1; }, ChainEntry::Start),
+              (ChainStop{ChainStop::Card, 1}));
+    EXPECT_EQ(std::tuple(player.CN, player.EMM, player.REP), std::tuple(1'197'782, 650, 797));
+    for (int i : kComputerStores) EXPECT_THAT(test::changes(before.p[i], game.p[i]), testing::IsEmpty());
 }
 
 }  // namespace

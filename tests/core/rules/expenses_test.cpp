@@ -74,6 +74,13 @@ TEST_F(Expenses, OnlyAStrikeSavesTheWages) {
     }
 }
 
+TEST_F(Expenses, AChoiceOfLevelIsPricedAtTodaysSize) {
+    resume();
+    EXPECT_EQ((std::array{advertisingCost(g, player, 6), imageCost(g, player, 2), publicServiceCost(g, player, 5),
+                          maintenanceCost(g, player, 4)}),
+              (std::array<Money, 4>{9'100 * 7 * 6, 2'300 * 7 * 2, 2'900 * 7 * 5, 4'700 * 7 * 4}));
+}
+
 TEST_F(Expenses, InterestRoundsDown) {
     const std::tuple<Money, int, Money> cases[] = {{0, 5, 0},     {-1, 5, -1},   {-1'001, 5, -41},
                                                    {5'199, 1, 0}, {5'200, 3, 2}, {1e6, 5, 961}};

@@ -1,5 +1,6 @@
 #include "core/rules/market.h"
 
+#include "core/rules/customers.h"
 #include "core/rules/repricing.h"
 #include "core/rules/rules_test.h"
 
@@ -15,6 +16,20 @@ protected:
         store.U[10] = units;
         store.UP[10] = price;
         store.COG[10] = 100;
+    }
+
+    // What the store sells when the other sellers count but take no share.
+    int soldWithTheWholeMarket(storeRecord& store, bool playerSells, int sellers) {
+        store.ADL = 1;
+        return endturn::unitsSold(game, store, 10,
+                                  {.playerSells = playerSells,
+                                   .sellers = sellers,
+                                   .stock = store.U[10],
+                                   .advertising = store.ADL,
+                                   .reputation = store.REP,
+                                   .askedPrices = store.UP[10],
+                                   .stockValue = store.U[10] * store.UP[10],
+                                   .priceWeights = 1});
     }
 };
 
@@ -61,19 +76,54 @@ TEST_F(Market, SixSellersAreWeighedByStockPriceAdvertisingAndReputation) {
     }
 }
 
-TEST_F(Market, ALoneSellerSellsByItsPriceAndItsReputation) {
-    const std::tuple<Money, int, int> cases[] = {
-        {0, 0, 9'000},    {100, 0, 9'000},   {1'500, 100, 100}, {2'500, 100, 120}, {5'001, 100, 0},  {6'000, 349, 50},
-        {7'500, 349, 80}, {4'000, 350, 750}, {5'000, 350, 200}, {10'000, 350, 16}, {10'001, 350, 0},
+TEST_F(Market, HighPricesAndPoorReputeDriveCustomersAway) {
+    struct Case {
+        Level level;
+        bool playerSells;
+        int sellers, playersReputation, reputation;
+        std::array<int, 10> sold;  // of 2,520, at 2, 3, ... 11 times the product's value
     };
-    for (const auto& [price, reputation, sold] : cases) {
-        launch(10, 1'000, 3'001);
-        shelve(player, 9'000, price);
-        player.ADL = 1;
-        player.REP = reputation;
-        endturn::sellproducts(game);
-        EXPECT_EQ(player.USL[10], sold) << price;
+    // clang-format off
+    const Case cases[] = {
+        {Beginner, false, 1, 100, 100, {2520, 2520, 2520, 1260,  630, 420, 280, 210, 180, 0}},
+        {Expert,   false, 1, 100, 100, {2520, 2520, 2520, 2520, 1260, 840, 630, 504, 360, 0}},
+        {Expert,   true,  1, 350, 350, {2520, 2520, 2520,  840,  420, 280, 210, 168, 140, 0}},
+        {Expert,   true,  1, 150, 150, { 252,  252,  252,  252,  252, 504, 504,   0,   0, 0}},
+        {Expert,   true,  1, 149, 149, { 126,  252,  252,  252,    0,   0,   0,   0,   0, 0}},
+        {Expert,   true,  2, 149, 350, {2520, 2520, 2520,  840,  420, 280, 210, 168, 140, 0}},
+        {Expert,   true,  2, 349, 149, { 378,  378,  378,  378,  378, 756, 756,   0,   0, 0}},
+        {Expert,   true,  2, 149, 150, { 378,  378,  378,  378,  378, 756, 756,   0,   0, 0}},
+        {Expert,   true,  2, 149, 149, { 126,  126,  126,  252,  252,   0,   0,   0,   0, 0}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        restart(c.level, 1);
+        player.REP = c.playersReputation;
+        rival.REP = c.reputation;
+        std::array<int, 10> sold;
+        for (int times = 2; times <= 11; ++times) {
+            launch(10, 1'000, 2'520 * times + 1);
+            shelve(rival, 9'000, 1'000 * times);
+            sold[times - 2] = soldWithTheWholeMarket(rival, c.playerSells, c.sellers);
+        }
+        EXPECT_EQ(sold, c.sold) << c.playersReputation << ' ' << c.reputation;
     }
+}
+
+TEST_F(Market, AtTheWholesaleCostOrBelowEverythingSells) {
+    launch(10, 1'000, 0);
+    for (const auto& [price, sold] : {std::pair(0, 90), {100, 90}, {101, 0}}) {
+        shelve(rival, 90, price);
+        endturn::sellproducts(game);
+        EXPECT_EQ(rival.USL[10], sold) << price;
+    }
+}
+
+TEST_F(Market, WhereNobodyAdvertisesEachSellerHasASixthOfTheAttention) {
+    launch(10, 1'000, 3'601);
+    shelve(player, 9'000, 1'000);
+    endturn::sellproducts(game);
+    EXPECT_EQ(player.USL[10], 3'100);  // (1 + 1 + (1/6 + 1) / 2) / 3 of the demand
 }
 
 TEST_F(Market, ComputerStoresSellMoreWhereThePlayerDoesNotCompete) {
@@ -82,10 +132,10 @@ TEST_F(Market, ComputerStoresSellMoreWhereThePlayerDoesNotCompete) {
         int week, stock, sold;  // of which its share is 20
     };
     const Case cases[] = {
-        {Master, 1, 100, 80},       {Master, 1, 50, 40},        {Master, 1, 35, 35},    {Expert, 5, 100, 20},
-        {Expert, 6, 100, 70},       {Expert, 6, 60, 50},        {Expert, 6, 39, 39},    {Intermediate, 15, 81, 20},
-        {Intermediate, 16, 81, 60}, {Intermediate, 16, 41, 25}, {Beginner, 25, 61, 20}, {Beginner, 26, 61, 30},
-        {Beginner, 26, 40, 20},
+        {Master, 1, 100, 80},       {Master, 1, 50, 40},        {Master, 1, 35, 35},        {Expert, 5, 100, 20},
+        {Expert, 6, 100, 70},       {Expert, 6, 60, 50},        {Expert, 6, 39, 39},        {Intermediate, 15, 81, 20},
+        {Intermediate, 16, 81, 60}, {Intermediate, 16, 41, 25}, {Beginner, 25, 61, 20},     {Beginner, 26, 61, 30},
+        {Beginner, 26, 40, 20},     {Beginner, 26, 60, 23},     {Intermediate, 16, 60, 25}, {Expert, 6, 80, 60},
     };
     for (const Case& c : cases) {
         restart(c.level, c.week);
@@ -97,12 +147,14 @@ TEST_F(Market, ComputerStoresSellMoreWhereThePlayerDoesNotCompete) {
     }
 }
 
-TEST_F(Market, AStoreOnStrikeSellsNothing) {
-    launch(10, 1'000, 400);
-    shelve(player, 50, 1);
+TEST_F(Market, AStoreOnStrikeSellsNothingAndLeavesTheMarketToTheOthers) {
+    launch(10, 1'000, 40);
+    shelve(player, 50, 5'000);
     player.EMMS = 99;
+    shelve(rival, 90, 1'000);
+    rival.ADL = 1;
     endturn::sellproducts(game);
-    EXPECT_EQ(std::tuple(player.USL[10], player.UUL[10], player.CN), std::tuple(0, 50, 40'000));
+    EXPECT_EQ(std::tuple(player.USL[10], player.UUL[10], player.CN, rival.USL[10]), std::tuple(0, 50, 40'000, 40));
 }
 
 TEST_F(Market, ComputerStoresAnswerThePlayersPrice) {
@@ -121,9 +173,11 @@ TEST_F(Market, ComputerStoresAnswerThePlayersPrice) {
         {Expert, 10, 6, 79, 2'000, {}},
         {Expert, 10, 6, 79, 2'001, {{300, 1'000}}},
         {Intermediate, 11, 6, 79, 3'001, {{400, 2'000}}},
+        {Intermediate, 10, 6, 79, 3'001, {{200, 500}}},
         {Beginner, 25, 6, 79, 1'001, {{200, 500}}},
         {Beginner, 26, 6, 79, 3'501, {{500, 2'500}}},
         {Beginner, 11, 0, 89, 1, {{202, 393}}},
+        {Beginner, 11, 0, 90, 1, {}},
         {Beginner, 10, 0, 89, 1, {}},
         {Expert, 1, 0, 99, 1, {{252, 393}}},
         {Master, 1, 0, 99, 1, {{353, 393}}},
@@ -139,6 +193,28 @@ TEST_F(Market, ComputerStoresAnswerThePlayersPrice) {
         EXPECT_EQ(endturn::answeredPrice(game, rival, 10) == c.price, c.asked.empty());
         EXPECT_EQ(dice.asked, c.asked);
     }
+}
+
+TEST_F(Market, TheAnswerIsAMarginOnThePlayersPriceAndGoesIntoTheReport) {
+    // The player asks 233 for product 4, and is well stocked with more than 5 units for each of its 7 steps of size.
+    const std::tuple<int, std::vector<int>, Money> cases[] = {{35, {}, 2'000}, {36, {345}, 233 + 345}};
+    for (const auto& [stock, draws, price] : cases) {
+        resume(draws);
+        player.U[4] = stock;
+        rival.UP[4] = 2'000;
+        endturn::sellproducts(game);
+        EXPECT_EQ(std::tuple(rival.UP[4], rival.UPL[4]), std::tuple(price, price));
+    }
+}
+
+TEST_F(Market, FreeGoodsThatAllComeBackMakeNeitherProfitNorLoss) {
+    launch(10, 1'000, 0);
+    market.PQ[10] = 100;
+    shelve(player, 200, 50);
+    player.COG[10] = 0;
+    roll({10, 1});
+    endturn::sellproducts(game);
+    EXPECT_EQ(std::tuple(player.USL[10], player.DUL[10], player.SPF), std::tuple(200, 200, 0));
 }
 
 TEST_F(Market, OnlyComputerStoresAreBailedOut) {

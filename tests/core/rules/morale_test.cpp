@@ -28,15 +28,18 @@ TEST_F(Morale, FollowsThePayScale) {
         game.p[c.store].EMPS = c.scale;
         game.p[c.store].EMM = c.before;
         startturn::morale(game, c.store);
-        EXPECT_EQ(std::pair(game.p[c.store].EMM, dice.asked.size()), std::pair(c.after, c.draws.size())) << c.before;
+        EXPECT_EQ(std::pair(game.p[c.store].EMM, dice.asked), std::pair(c.after, test::Ranges(c.draws.size(), {1, 5})))
+            << c.before;
     }
 }
 
-TEST_F(Morale, StandsStillDuringAStrike) {
+TEST_F(Morale, StandsStillInTheStoreThatIsOnStrike) {
+    resume();
     player.EMMS = 99;
     player.EMM = -150;
-    startturn::morale(game, kPlayer);
-    EXPECT_EQ(player.EMM, -150);
+    player.EMPS = 3;
+    EXPECT_THAT(changesBy(startturn::morale, kPlayer), testing::IsEmpty());
+    EXPECT_THAT(changesBy(startturn::morale, 6), Exactly({{"p[6].EMM", 710}}));
     EXPECT_TRUE(dice.asked.empty());
 }
 

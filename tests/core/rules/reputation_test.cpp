@@ -70,6 +70,12 @@ TEST_F(Reputation, ALaggingComputerStoreCatchesUpAfterWeek15) {
     }
 }
 
+TEST_F(Reputation, CatchingUpLowersNoLevel) {
+    resume();
+    player.IMG = player.PUS = player.MNT = 1;
+    EXPECT_THAT(changesBy(startturn::reputation, 3), Exactly({{"p[3].REP", 939}}));
+}
+
 TEST_F(Reputation, MovesWithTheShareOfAllAdvertising) {
     const auto after = [&](const PerStore<Money>& spent) {
         restart(Beginner, 1, {4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2});

@@ -11,28 +11,11 @@ using Rollover = test::RulesTest;
 
 TEST_F(Rollover, DrawsForAStoreInOrderAndReadiesItForTheWeek) {
     resume({/* hint */ 2,
-            /* advertising */ 1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            /* a quiet week */ 90,
-            18,
-            1,
-            /* strike */ 111,
-            22,
+            /* advertising */ 1,   1,  1,  1,  1, 1, 1, 1, 1, 1, 1, 1,
+            /* a quiet week */ 90, 18, 1,
+            /* strike */ 111,      22,
             /* doubled bid */ 33,
-            /* building */ 4,
-            5,
-            16,
-            17,
+            /* building */ 4,      5,  16, 17,
             /* premium */ 2});
     g.GT = 8;
     player.TT = player.IN = true;
@@ -64,14 +47,28 @@ TEST_F(Rollover, DrawsForAStoreInOrderAndReadiesItForTheWeek) {
                                                         {"GRH[9]", -1}}));
     EXPECT_EQ(std::tuple(g.GT, myData.TP, std::ranges::count(market.FS, ProductMarket::kOnMarket)),
               std::tuple(9, 2, 7));
-    const test::Ranges forThePlayer(dice.asked.begin() + 16, dice.asked.begin() + 24);
-    EXPECT_EQ(forThePlayer,
+    const auto asked = [&](int from, int to) { return test::Ranges(&dice.asked.at(from), &dice.asked.at(to)); };
+    EXPECT_EQ(asked(16, 24),
               (test::Ranges{{110, 200}, {1, 99}, {10, 50}, {1, 50}, {1, 50}, {10, 50}, {10, 25}, {1, 4}}));
+    EXPECT_EQ(asked(24, 30), (test::Ranges{{100, 200}, {10, 50}, {10, 50}, {1, 50}, {10, 25}, {1, 4}})) << "store 2";
 
     startturn::reset_1(game);
-    for (const storeRecord& store : game.p) EXPECT_FALSE(store.hasGrown());
-    EXPECT_EQ(game.p[3].CMP, 2);
-    EXPECT_FALSE(rival.onStrike() || rival.bidCountsDouble());
+    EXPECT_FALSE(player.hasGrown());
+}
+
+TEST_F(Rollover, EveryStoreIsReadiedByItsOwnRecord) {
+    resume();
+    rival.IN = true;
+    const Stores before = game.p;
+    startturn::reset_1(game);
+    for (int i : kStores) {
+        const storeRecord& s = game.p[i];
+        EXPECT_EQ(std::tuple(s.SSL, s.CNS, s.GRH[16], s.GRH[15], s.TODW),
+                  std::tuple(before[i].SS, before[i].CN, before[i].CN, before[i].CNS, 0));
+        EXPECT_FALSE(s.TT || s.IN || s.onStrike() || s.bidCountsDouble() || s.hasGrown());
+        EXPECT_EQ(s.isIdle(), i != 3);
+    }
+    EXPECT_EQ(game.p[3].CMP, 3);
 }
 
 TEST_F(Rollover, BringsTheGaugesAndRatesBackIntoRange) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/loaded_dice.h"
 #include "support/varied_game.h"
 
 namespace qv {
@@ -41,14 +42,25 @@ TEST(NewGame, StartsByLevel) {
     }
 }
 
+TEST(NewGame, DrawsEachStoresFirstCostOfExpanding) {
+    test::LoadedDice dice;
+    dice.load({1, 100, 10, /* store 2 */ 50, 200, 25});
+    const Stores p = game_init::player({.LV = Level::Expert}, Level::Expert, dice);
+    EXPECT_EQ(std::tuple(p[1].CC, p[2].CC), std::tuple(150'000, 262'500));
+    EXPECT_EQ(dice.asked[2], (std::array{10, 25}));
+}
+
 TEST(NewGame, OnlyANewcomerOnAnEasyLevelIsSparedWeakStartingProducts) {
     const auto weakestDemand = [](Level level, int gamesStarted) {
         SeededDice dice(1);
+        SaveRoot myData = test::variedGame();
+        myData.GP = gamesStarted;
+        Game game(myData, dice);
         int weakest = 1000;
         for (int games = 0; games < 20; ++games) {
-            const ProductMarket market = game_init::product(level, gamesStarted, dice);
+            game_init::build(game, level);
             for (int j : kProducts) {
-                if (market.onMarket(j)) weakest = std::min(weakest, market.PD[j]);
+                if (game.market.onMarket(j)) weakest = std::min(weakest, game.market.PD[j]);
             }
         }
         return weakest;
