@@ -43,7 +43,7 @@ TEST_F(Bidding, ARichStoreBidsByItsNeedAndTheBidsSoFar) {
     const Case cases[] = {
         {0, 2, 3, 500'000, 2e5, {100}, {{100, 500}}, 560'000},
         {0, 2, 3, 500'001, 2e5, {500}, {{500, 750}}, 600'001},
-        {0, 2, 1, 1'500'000, 1e6, {1, 100}, {{1, 6'000}, {100, 1'000}}, 1'510'000},
+        {0, 2, 1, 1'999'999, 1e6, {1, 100}, {{1, 6'000}, {100, 1'000}}, 2'009'999},
         {0, 2, 1, 2'000'000, 1e6, {1, 1'000}, {{1, 6'000}, {1'000, 2'000}}, 1'900'000},
         {0, 1, 1, 0, 2e5, {99, 10}, {{1, 300}, {10, 500}}, 51'000},
         {0, 1, 1, 600'000, 2e5, {99, 10}, {{1, 300}, {10, 750}}, 651'000},
@@ -80,6 +80,17 @@ TEST_F(Bidding, AStoreWeighsItsSizeAgainstThePlayersAndTheHighestBidders) {
         rival.SS = size;
         startturn::bidAuction(game, 2);
         EXPECT_EQ(dice.asked, asked) << "size " << size;
+    }
+}
+
+TEST_F(Bidding, OnlyAStoreWithMoreThanTenMillionAnswersThePlayersRecordBid) {
+    for (const auto& [cash, bid] : {std::pair(125'001, 910'000), {10'000'000, 910'000}, {10'000'001, 1'510'000}}) {
+        resume({100, 100});
+        g.ACH = 1'000'000;
+        player.AB = 1'500'000;
+        rival.CN = cash;
+        startturn::bidAuction(game, 2);
+        EXPECT_EQ(rival.AB, bid) << cash;
     }
 }
 

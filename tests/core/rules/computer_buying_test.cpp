@@ -26,16 +26,16 @@ TEST_F(Buying, TakesTheQuantityThatTheMarketBears) {
         int week, demand, offered, own, others, holds;
     };
     const Case cases[] = {
-        {Beginner, 10, 100, 90, 0, 0, 90},  // the whole offer
-        {Beginner, 10, 75, 100, 0, 0, 100},
-        {Beginner, 10, 60, 75, 0, 0, 75},
-        {Beginner, 10, 74, 93, 0, 0, 0},     // too much of a product that few want
-        {Beginner, 10, 80, 100, 0, 50, 84},  // 38 to saturate the market, then quarters of the space: 15, 11, 9, 6, 5
-        {Beginner, 10, 500, 300, 0, 0, 97},  // quarters, until one is no whole unit
-        {Beginner, 10, 500, 300, 100, 0, 100},
-        {Expert, 3, 100, 300, 4, 0, 14},     // one whole lot
-        {Expert, 3, 100, 20, 10, 200, 30},   // the lot is no limit in a saturated market
-        {Expert, 12, 100, 20, 20, 200, 20},  // but later it is one only there
+        {Beginner, 10, 100, 90, 0, 0, 90},      // the whole offer
+        {Beginner, 10, 75, 100, 0, 0, 100},     // just enough want it
+        {Beginner, 10, 60, 75, 0, 0, 75},       // few want it, but the offer is small
+        {Beginner, 10, 74, 93, 0, 0, 0},        // too much of a product that few want
+        {Beginner, 10, 85, 100, 0, 10, 87},     // 83 to saturate the market, then a quarter of the space
+        {Beginner, 10, 500, 300, 0, 0, 97},     // quarters, until one is no whole unit
+        {Beginner, 10, 500, 300, 100, 0, 100},  // no room
+        {Expert, 3, 100, 300, 4, 0, 14},        // one whole lot
+        {Expert, 3, 100, 20, 10, 200, 30},      // the lot is no limit in a saturated market
+        {Expert, 12, 100, 20, 20, 200, 20},     // but later it is one only there
         {Expert, 12, 100, 20, 20, 0, 40},
         {Expert, 12, 100, 20, 20, 90, 40},  // a tenth above the demand is not saturated yet
     };
@@ -48,6 +48,16 @@ TEST_F(Buying, TakesTheQuantityThatTheMarketBears) {
         EXPECT_EQ(rival.U[10], c.holds) << c.week << ' ' << c.demand << ' ' << c.offered;
         EXPECT_EQ(market.PA[10], c.offered - (rival.U[10] - c.own));
         EXPECT_TRUE(dice.asked.empty());
+    }
+}
+
+TEST_F(Buying, CornersAnUntouchedMarketUnlessTheOfferFarExceedsTheDemand) {
+    for (const auto& [offered, bought] : {std::pair(150, 150), {151, 100}}) {
+        restart(Beginner, 10);
+        launch(10, 500, 100, offered);
+        rival.SS = 2;
+        startturn::buyGoods(game, 2);
+        EXPECT_EQ(rival.U[10], bought);
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(ComputerTurns, AStoreBuildsWhenItIsCheapOrAffordable) {
         {Master, -1e6, 2, {}, 150'000, 4},           {Master, -1e6, 3, {}, 150'000, 2},
         {Expert, -1e6, 2, {9}, 210'000, 4},          {Expert, -1e6, 2, {10}, 225'000, -33},
         {Intermediate, 99'000, 2, {14}, 285'000, 4}, {Beginner, 99'000, 2, {}, 300'000, -33},
-        {Beginner, 100'001, 2, {}, 300'000, 4},      {Intermediate, 100'000, 2, {}, 300'000, -33},
+        {Beginner, 100'001, 2, {}, 300'000, 4},      {Intermediate, 100'000, 2, {5}, 300'000, -33},
         {Beginner, 80'000, 2, {}, 300'000, -33},     {Beginner, 79'999, 2, {13}, 270'000, 4},
         {Expert, -1e6, 1, {9}, 210'000, 4},
     };

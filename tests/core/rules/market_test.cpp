@@ -81,16 +81,16 @@ TEST_F(Market, HighPricesAndPoorReputeDriveCustomersAway) {
         Level level;
         bool playerSells;
         int sellers, playersReputation, reputation;
-        std::array<int, 10> sold;  // of 2,520, at 2, 3, ... 11 times the product's value
+        std::array<int, 10> sold;  // of 2,521, at 2, 3, ... 11 times the product's value
     };
     // clang-format off
     const Case cases[] = {
-        {Beginner, false, 1, 100, 100, {2520, 2520, 2520, 1260,  630, 420, 280, 210, 180, 0}},
-        {Expert,   false, 1, 100, 100, {2520, 2520, 2520, 2520, 1260, 840, 630, 504, 360, 0}},
-        {Expert,   true,  1, 350, 350, {2520, 2520, 2520,  840,  420, 280, 210, 168, 140, 0}},
+        {Beginner, false, 1, 100, 100, {2521, 2521, 2521, 1260,  630, 420, 280, 210, 180, 0}},
+        {Expert,   false, 1, 100, 100, {2521, 2521, 2521, 2521, 1260, 840, 630, 504, 360, 0}},
+        {Expert,   true,  1, 350, 350, {2521, 2521, 2521,  840,  420, 280, 210, 168, 140, 0}},
         {Expert,   true,  1, 150, 150, { 252,  252,  252,  252,  252, 504, 504,   0,   0, 0}},
         {Expert,   true,  1, 149, 149, { 126,  252,  252,  252,    0,   0,   0,   0,   0, 0}},
-        {Expert,   true,  2, 149, 350, {2520, 2520, 2520,  840,  420, 280, 210, 168, 140, 0}},
+        {Expert,   true,  2, 149, 350, {2521, 2521, 2521,  840,  420, 280, 210, 168, 140, 0}},
         {Expert,   true,  2, 349, 149, { 378,  378,  378,  378,  378, 756, 756,   0,   0, 0}},
         {Expert,   true,  2, 149, 150, { 378,  378,  378,  378,  378, 756, 756,   0,   0, 0}},
         {Expert,   true,  2, 149, 149, { 126,  126,  126,  252,  252,   0,   0,   0,   0, 0}},
@@ -102,7 +102,7 @@ TEST_F(Market, HighPricesAndPoorReputeDriveCustomersAway) {
         rival.REP = c.reputation;
         std::array<int, 10> sold;
         for (int times = 2; times <= 11; ++times) {
-            launch(10, 1'000, 2'520 * times + 1);
+            launch(10, 1'000, 2'521 * times + 1);
             shelve(rival, 9'000, 1'000 * times);
             sold[times - 2] = soldWithTheWholeMarket(rival, c.playerSells, c.sellers);
         }
@@ -136,6 +136,7 @@ TEST_F(Market, ComputerStoresSellMoreWhereThePlayerDoesNotCompete) {
         {Expert, 6, 100, 70},       {Expert, 6, 60, 50},        {Expert, 6, 39, 39},        {Intermediate, 15, 81, 20},
         {Intermediate, 16, 81, 60}, {Intermediate, 16, 41, 25}, {Beginner, 25, 61, 20},     {Beginner, 26, 61, 30},
         {Beginner, 26, 40, 20},     {Beginner, 26, 60, 23},     {Intermediate, 16, 60, 25}, {Expert, 6, 80, 60},
+        {Expert, 6, 40, 40},
     };
     for (const Case& c : cases) {
         restart(c.level, c.week);

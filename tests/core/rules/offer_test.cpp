@@ -31,6 +31,7 @@ TEST_F(Offer, HasAsManyProductsAsTheLevelAndThePlayersStandingAsk) {
         {Expert, 14, 1e6, 1, 6, 6},       {Expert, 15, 1e6, 6, 8, 8},   {Master, 24, 1e6, 1, 9, 9},
         {Expert, 49, 1e6, 1, 8, 8},       {Expert, 50, 1e6, 1, 10, 10}, {Master, 9, 1e6, 1, 8, 8},
         {Master, 10, 1e6, 1, 9, 9},       {Master, 25, 1e6, 1, 10, 10}, {Master, 49, -200'000, 1, 5, 5},
+        {Master, 49, -200'001, 6, 5, 7},
     };
     for (const Case& c : cases) {
         restart(c.level, c.week);

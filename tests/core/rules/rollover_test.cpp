@@ -11,12 +11,33 @@ using Rollover = test::RulesTest;
 
 TEST_F(Rollover, DrawsForAStoreInOrderAndReadiesItForTheWeek) {
     resume({/* hint */ 2,
-            /* advertising */ 1,   1,  1,  1,  1, 1, 1, 1, 1, 1, 1, 1,
-            /* a quiet week */ 90, 18, 1,
-            /* strike */ 111,      22,
+            /* advertising */ 1,
+            1,
+            1,
+            1,
+            1,
+            1,
+            1,
+            1,
+            1,
+            1,
+            1,
+            1,
+            /* a quiet week */ 90,
+            18,
+            1,
+            /* strike */ 111,
+            22,
             /* doubled bid */ 33,
-            /* building */ 4,      5,  16, 17,
-            /* premium */ 2});
+            /* building */ 4,
+            5,
+            16,
+            17,
+            /* premium */ 2,
+            /* store 2 is open and has no doubled bid */ 123,
+            45,
+            /* nor does it build */ 26,
+            7});
     g.GT = 8;
     player.TT = player.IN = true;
     player.CN = -0.4;
@@ -47,6 +68,7 @@ TEST_F(Rollover, DrawsForAStoreInOrderAndReadiesItForTheWeek) {
                                                         {"GRH[9]", -1}}));
     EXPECT_EQ(std::tuple(g.GT, myData.TP, std::ranges::count(market.FS, ProductMarket::kOnMarket)),
               std::tuple(9, 2, 7));
+    EXPECT_EQ(std::tuple(rival.EMMS, rival.DBL, rival.CMP, rival.SSX), std::tuple(123, -45, -26, -7));
     const auto asked = [&](int from, int to) { return test::Ranges(&dice.asked.at(from), &dice.asked.at(to)); };
     EXPECT_EQ(asked(16, 24),
               (test::Ranges{{110, 200}, {1, 99}, {10, 50}, {1, 50}, {1, 50}, {10, 50}, {10, 25}, {1, 4}}));

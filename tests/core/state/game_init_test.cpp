@@ -42,12 +42,13 @@ TEST(NewGame, StartsByLevel) {
     }
 }
 
-TEST(NewGame, DrawsEachStoresFirstCostOfExpanding) {
+TEST(NewGame, DrawsEachStoresFlagsAndFirstCostOfExpanding) {
     test::LoadedDice dice;
     dice.load({1, 100, 10, /* store 2 */ 50, 200, 25});
     const Stores p = game_init::player({.LV = Level::Expert}, Level::Expert, dice);
-    EXPECT_EQ(std::tuple(p[1].CC, p[2].CC), std::tuple(150'000, 262'500));
-    EXPECT_EQ(dice.asked[2], (std::array{10, 25}));
+    EXPECT_EQ(std::tuple(p[2].SSX, p[2].EMMS, p[2].CC), std::tuple(-50, 200, 262'500));
+    dice.asked.resize(3);
+    EXPECT_EQ(dice.asked, (std::vector<test::LoadedDice::Range>{{1, 50}, {100, 200}, {10, 25}}));
 }
 
 TEST(NewGame, OnlyANewcomerOnAnEasyLevelIsSparedWeakStartingProducts) {
