@@ -57,6 +57,7 @@ TEST_F(EndOfTurn, AnOrdinaryWeekBooksThePlayerAloneAndGoesStraightToItsCard) {
     EXPECT_EQ(endTurnChain(
                   game, [](const Game&, int) { return 1; }, ChainEntry::Start),
               (ChainStop{ChainStop::Card, 1}));
+    // Generous pay lifts morale by 10. The levels add 18 to the reputation, and the goods take 1 from it.
     EXPECT_EQ(std::tuple(player.CN, player.EMM, player.REP), std::tuple(1'197'782, 650, 797));
     for (int i : kComputerStores) EXPECT_THAT(test::changes(before.p[i], game.p[i]), testing::IsEmpty());
 }

@@ -10,34 +10,13 @@ using test::Exactly;
 using Rollover = test::RulesTest;
 
 TEST_F(Rollover, DrawsForAStoreInOrderAndReadiesItForTheWeek) {
-    resume({/* hint */ 2,
-            /* advertising */ 1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            1,
-            /* a quiet week */ 90,
-            18,
-            1,
-            /* strike */ 111,
-            22,
-            /* doubled bid */ 33,
-            /* building */ 4,
-            5,
-            16,
-            17,
-            /* premium */ 2,
-            /* store 2 is open and has no doubled bid */ 123,
-            45,
-            /* nor does it build */ 26,
-            7});
+    // clang-format off
+    resume({2,                                   // the tap hint
+            1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // no luck either way in advertising
+            90, 18, 1,                           // a quiet week
+            111, 22, 33, 4, 5, 16, 17, 2,        // the player: on strike, with a doubled bid, about to grow
+            123, 45, 26, 7});                    // store 2: none of these
+    // clang-format on
     g.GT = 8;
     player.TT = player.IN = true;
     player.CN = -0.4;
@@ -51,7 +30,7 @@ TEST_F(Rollover, DrawsForAStoreInOrderAndReadiesItForTheWeek) {
     before.TOD = player.TOD;  // the turn order has tests of its own
     EXPECT_THAT(test::changes(before, player), Exactly({{"TT", false},
                                                         {"TODW", 0},
-                                                        {"REP", 784},
+                                                        {"REP", 784},  // for a quarter of all advertising
                                                         {"EMM", -111},
                                                         {"EMMS", 22},
                                                         {"DBL", 33},
