@@ -45,7 +45,8 @@ TEST_F(Budgets, EachLabelStoresItsLevelAndNothingElse) {
         {"marketing", {"row2", kChange}, &S::IMG, {"Tacky", "Cheap", "Plain", "Pleasant", "Upscale"}, {1, 2, 4, 8, 10}},
         {"marketing", {"row3", kChange}, &S::PUS,
          {"Nothing", "Drop in the Bucket", "Just Enough", "Generous Donor", "Philanthropist"}, {0, 1, 2, 5, 10}},
-        {"labor", {kChange}, &S::EMPS, {"Slave Labor", "Frugal", "Average", "Respectable", "Generous"}, {1, 2, 3, 4, 5}},
+        {"labor", {kChange}, &S::EMPS,
+         {"Slave Labor", "Frugal", "Average", "Respectable", "Generous"}, {1, 2, 3, 4, 5}},
         {"building", {kChange}, &S::MNT, {"Minimal", "Less", "Standard", "Extra", "Excellent"}, {1, 2, 3, 4, 5}},
         {"insurance", {"Auto-Buy"}, &S::INA, {"Off", "Low", "Average", "High", "Very High"}, {0, 1, 2, 3, 4}},
     };

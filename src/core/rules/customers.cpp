@@ -17,8 +17,8 @@ constexpr Divisors kWithoutPlayerEasy{2, 4, 6,  9, 12, 14};
 constexpr Divisors kWithoutPlayerHard{1, 2, 3,  4,  5,  7};
 // clang-format on
 
-// Customers shun a store of poor repute in a market where the player is one. The dearer band keeps the larger share of
-// units that its price has already thinned out; the game is balanced around that.
+// Customers shun a store of poor repute in a market where the player is one. The dearer band keeps the larger share,
+// but of units that its price has already thinned out.
 struct Boycott {
     int reputationBelow;
     bool playerAlone;
