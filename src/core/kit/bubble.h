@@ -37,8 +37,8 @@ private:
 // The whole screen but for the column of round buttons on the right.
 inline constexpr Bounds kLeftOfButtons{0, 0, kScreen.w - 55, kScreen.h};
 
-// The bubble that points at the tip button. It covers the screen from y = 224 down, so screens keep their figures above
-// that; `x` lets it stand squarely over what else is down there.
+// The bubble that points at the tip button. It reaches from y = 224 down; `x` lets it cover whole lines where a screen
+// has no room to keep them above that.
 BubbleOptions tipPrompt(double x = 334);
 
 }  // namespace qv

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,17 +55,39 @@ std::string readText(const fs::path& file) {
     return text;
 }
 
+template <typename Record>
+std::optional<Record> loadTable(const fs::path& file, Record (&parse)(std::string_view)) {
+    try {
+        return parse(readText(file));
+    } catch (const std::runtime_error& fault) {
+        complain("use", file, fault.what());
+        return std::nullopt;
+    }
+}
+
+bool areAlike(const fs::path& one, const fs::path& other) {
+    if (!fs::is_regular_file(one)) return false;
+    std::ifstream first(one, std::ios::binary), second(other, std::ios::binary);
+    using Bytes = std::istreambuf_iterator<char>;
+    return first && second && std::equal(Bytes(first), Bytes(), Bytes(second), Bytes());
+}
+
 // Copies a file to "<name>.bad", or failing that moves it there. False when it is still at risk.
-bool setAside(const fs::path& file) {
+bool setAside(const fs::path& file) try {
     if (!isThere(file)) return true;
     const std::string bad = file.string() + ".bad";
-    std::error_code fault;
-    // A move takes a free name: what it would replace may be a file that was moved before, of which there is no other.
-    std::string vacant = bad;
-    for (int number = 2; fs::is_regular_file(vacant, fault); ++number) vacant = bad + std::to_string(number);
-
-    if (!fs::copy_file(file, bad, fs::copy_options::overwrite_existing, fault)) fs::rename(file, vacant, fault);
-    return !fault;
+    if (fs::is_regular_file(bad)) {
+        if (areAlike(file, bad)) return true;
+        // The earlier one may be all that is left of a game.
+        int number = 2;
+        while (isThere(bad + std::to_string(number))) ++number;
+        fs::rename(bad, bad + std::to_string(number));
+    }
+    std::error_code ignored;
+    if (!fs::copy_file(file, bad, ignored)) fs::rename(file, bad);
+    return true;
+} catch (const std::system_error&) {
+    return false;
 }
 
 // The two files of a slot change as one. Both are staged, the game state first, and the renaming of the game state is
@@ -111,18 +135,7 @@ bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move)
     return false;
 }
 
-template <typename Record>
-std::optional<Record> SaveFiles::loadTable(const fs::path& file, Record (&parse)(std::string_view)) {
-    try {
-        return parse(readText(file));
-    } catch (const std::runtime_error& fault) {
-        keepDamaged(file, fault.what());
-        return std::nullopt;
-    }
-}
-
-void SaveFiles::keepDamaged(const fs::path& file, std::string_view reason) {
-    complain("use", file, reason);
+void SaveFiles::keep(const fs::path& file) {
     if (!setAside(file)) unkept_.insert(file);
 }
 
@@ -182,7 +195,12 @@ std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
     auto g = loadTable(pair.g.path(), parseGameState);
     // In a folder that cannot be written, the stores of an unfinished save are still where they were staged.
     const auto p = loadTable(pair.storesLagBehind() ? pair.p.stagedPath() : pair.p.path(), parseStores);
-    if (!g || !p) return std::nullopt;
+    if (!g || !p) {
+        // Both, as neither is of any use without the other.
+        keep(pair.g.path());
+        keep(pair.p.path());
+        return std::nullopt;
+    }
     tell(onLoaded, pair.g.path());
     tell(onLoaded, pair.p.path());
     return SavedGame{std::move(*g), *p};
@@ -192,8 +210,9 @@ FoundRoot SaveFiles::loadRoot() {
     const fs::path file = folder_ / kRootName;
     if (!isThere(file)) return {};
     std::optional<FoundRoot> found = loadTable(file, parseRoot);
+    if (found && !found->damage.empty()) complain("use", file, found->damage);
+    if (!found || !found->damage.empty()) keep(file);
     if (!found) return {};
-    if (!found->damage.empty()) keepDamaged(file, found->damage);
     tell(onLoaded, file);
     return std::move(*found);
 }

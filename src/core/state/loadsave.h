@@ -6,7 +6,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "core/state/records.h"
 
@@ -50,9 +49,7 @@ public:
 
 private:
     bool attempt(const std::filesystem::path& file, const std::function<void()>& move);
-    template <typename Record>
-    std::optional<Record> loadTable(const std::filesystem::path& file, Record (&parse)(std::string_view));
-    void keepDamaged(const std::filesystem::path& file, std::string_view reason);
+    void keep(const std::filesystem::path& file);
     void makeWayFor(const std::filesystem::path& file);
 
     std::filesystem::path folder_;

@@ -249,8 +249,11 @@ TEST_F(Saves, ADamagedSlotFileIsToldKeptAndNotUsed) {
         c.pointer.empty() ? write(c.file, c.value) : edit(c.file, c.pointer, c.value);
         const std::string told = stderrOf([&] { EXPECT_FALSE(files.loadSlot(1)); });
         EXPECT_THAT(told, testing::AllOf(isOneLineWith(c.file), HasSubstr(c.reason)));
-        EXPECT_TRUE(read(c.file + ".bad") == read(c.file));
+        for (const std::string half : {"g1.json", "p1.json"}) EXPECT_TRUE(read(half + ".bad") == read(half)) << half;
     }
+    const auto filesKept = std::distance(fs::directory_iterator(folder.path()), {});
+    stderrOf([&] { files.loadSlot(1); });
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), filesKept) << "the same damage is kept once";
 
     files.saveSlot(myData);
     edit("g1.json", "/extra", R"({"from": ["a later version"]})");
@@ -266,7 +269,7 @@ TEST_F(Saves, ThatMayNotBeReadAreMovedAsideAndNeverOverEachOther) {
         fs::permissions(path(name), fs::perms::none);
     };
 
-    for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, ".bad");
+    for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, ".bad2");  // in the end
     stderrOf([&] {
         const OrdinaryUser user;
         myData = ZUL_init::validate(files, dice);
@@ -274,7 +277,7 @@ TEST_F(Saves, ThatMayNotBeReadAreMovedAsideAndNeverOverEachOther) {
     });
 
     // Also those that nobody has tried to load.
-    for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, ".bad2");
+    for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, ".bad");
     {
         const OrdinaryUser user;
         startGame(1);
@@ -290,6 +293,7 @@ TEST_F(Saves, ThatCanBeNeitherUsedNorSetAsideAreNotWrittenOver) {
     for (const std::string name : {"data.json", "g1.json", "p1.json"}) {
         const auto save = [&] { return name == "data.json" ? files.saveRoot(myData) : files.saveSlot(myData); };
         write(name, "precious");
+        fs::remove(path(name + ".bad"));
         fs::create_directory(path(name + ".bad"));
         stderrOf([&] {
             files.loadRoot();
