@@ -45,12 +45,26 @@ TEST_F(Help, EveryTipButtonOpensItsTopicAndEveryPageFits) {
         expectTopic(title, pages);
     }
     EXPECT_THAT(texts(), Contains(fmt::format("{}) Quila (me)", player().TOD)));
+    press("prevPage");
+    EXPECT_THAT(texts(), Contains("(Page 5 of 6)"));
 
     back();
     touch("tip");
     harness->wait(200ms);
     back();  // while it is still sliding in
     EXPECT_TRUE(canPress("menu"));
+}
+
+TEST_F(Help, EachEntryOfTheTipsScreenOpensItsOwnTopic) {
+    press("TIPS & HINTS");
+    for (const char* topic :
+         {"Wholesaler", "My Store", "Insurance", "Marketing", "Labor", "Accounting", "Building", "Bank"}) {
+        press(topic);
+        EXPECT_THAT(texts(), Contains(topic).Times(2)) << "as the entry, and as the panel's title";
+        press("close");
+    }
+    press("Go Back");
+    EXPECT_EQ(scene(), "home");
 }
 
 TEST_F(Help, TheTipsScreenShowsOneTopicAtATime) {

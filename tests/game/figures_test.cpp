@@ -1,5 +1,7 @@
 // Every screen is held to what it must show of a game in which no two fields agree.
 #include "core/kit/mycolor.h"
+#include "core/state/product.h"
+#include "events/rules/card_numbers.h"
 #include "support/playtest.h"
 #include "support/varied_game.h"
 
@@ -8,12 +10,24 @@ namespace {
 
 using namespace mycolor;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 using Lines = std::vector<std::string>;
 
 // Doc, Grix, Quila, Cass, Siggy and Zunk.
 constexpr PerStore<Color> kStoreColors{{kGreen, kRed, kBlue, kPink, kPurple, kOrange}};
+
+// The products whose icons stand in a group, by the frames that are cut from the two sheets of five by five.
+void collectIcons(const Group& group, std::vector<int>& products) {
+    for (const auto& child : group.children()) {
+        if (const auto* inner = dynamic_cast<const Group*>(&*child)) collectIcons(*inner, products);
+        const auto* image = dynamic_cast<const Image*>(&*child);
+        if (!image || !image->picture().file.starts_with("PNG/prod_")) continue;
+        const auto& [file, frame] = image->picture();
+        products.push_back((file == "PNG/prod_1.png" ? 1 : 26) + static_cast<int>(5 * frame.y + frame.x) / 40);
+    }
+}
 
 class Figures : public Playtest {
 protected:
@@ -49,6 +63,7 @@ TEST_F(Figures, EachScreenShowsItsOwnInOrder) {
         {{"newOrContinue"}, {"New Game", "New Game", "New Game", loadsave::getdate(), "New Game", "New Game"},
          "PNG/s_player5.png"},
         {{"myStats"}, {"Beginner:", "94,400", "Intermediate:", "83,300", "Expert:", "72,200", "Master:", "61,100"}},
+        {{"acOption"}, {"Music Off"}},
 
         {{"wholesaler"}, {"My Store 32% filled (271/840)", "Expert Game",
                           "x334", "$40", "x347", "$170", "x361", "$310", "x368", "$380", "x376", "$460"}},
@@ -57,6 +72,8 @@ TEST_F(Figures, EachScreenShowsItsOwnInOrder) {
         {{"wholesaler", "row2", "buy"}, {"Cost:  $170", "Available:  347", "In My Store:  47"}, "PNG/prod17.png"},
         {{"wholesaler", "row2", "buy", "LOW"}, {"86"}},
         {{"wholesaler", "row2", "buy", "MID"}, {"173"}},
+        {{"wholesaler", "row2", "buy", "MID", "down"}, {"148"}},
+        {{"wholesaler", "row2", "buy", "MAX", "down", "up"}, {"322"}},
         {{"wholesaler", "row2", "buy", "MAX", "BUY"}, {"My Store 73% filled (618/840)", "Bank: $2,286,688",
                                                        "Profit Estimate: $333", "My/All Stores: 394/659"}},
         {{"myStore"}, {"x34", "$233", "x47", "$883", "x53", "$1,183", "x61", "$1,583", "x76", "$2,333"},
@@ -65,7 +82,7 @@ TEST_F(Figures, EachScreenShowsItsOwnInOrder) {
         {{"myStore", "row4", "edit"}, {"Store Price: $1,583", "Profit Estimate: $813", "Good Deal: $1,712"},
          "PNG/prod31.png"},
         {{"myStore", "row4", "edit", "up", "NOTES"}, {"SAVE PRICE", "$1,683"}},
-        {{"myStore", "row4", "edit", "picture"}, {"Yodel Boxes"}},
+        {{"myStore", "row4", "edit", "picture"}, {"Yodel Boxes", product::description(31)}},
 
         {{"accounting"}, {"History (Net Cash): Week 26", "Doc (me)", "$2,401K", "Grix", "$2,502K", "Quila", "$1,303K",
                           "Cass", "$3,104K", "Siggy", "$1,105K", "Zunk", "$2,706K"}},
@@ -85,6 +102,7 @@ TEST_F(Figures, EachScreenShowsItsOwnInOrder) {
                         "Start Now", "Maintenance:  $65,800", "Level:  Less Effort", "State:  Good Shape"}},
         {{"building", "Start Now"}, {"Bank: $1,588,178", "Construction in Progress", "Remaining Time:  14 weeks",
                                      "Building Permits:  0"}},
+        {{"building", "Start Now", "In Progress"}, {"Construction is in progress."}},
         {{"insurance"}, {"Insurance:  $69,300", "Premium:  High", "Buy Now", "Auto-Buy:  Low"}},
         {{"labor"}, {"Morale:  64%", "Employees: 68", "Weekly Salary: $8,250", "Total Wages: $561,000",
                      "Pay Scale: Generous"}},
@@ -125,6 +143,54 @@ TEST_F(Figures, EachScreenShowsItsOwnInOrder) {
         const Lines shown = texts();
         EXPECT_FALSE(std::ranges::search(shown, lines).empty()) << testing::PrintToString(shown);
         EXPECT_THAT(images(), Contains(picture));
+    }
+}
+
+TEST_F(Figures, EachProductHasItsOwnPicture) {
+    const std::pair<Lines, std::vector<int>> lists[] = {{{"wholesaler"}, {4, 17, 31, 38, 46}},
+                                                        {{"myStore"}, {4, 17, 23, 31, 46}},
+                                                        {{"salesresult_3"}, {4, 17, 23, 31, 38, 46}}};
+    for (const auto& [road, products] : lists) {
+        visit(road);
+        std::vector<int> icons;
+        collectIcons(harness->stage.root(), icons);
+        EXPECT_EQ(icons, products) << scene();
+    }
+
+    visit({"myStore", "row4", "edit", "picture"});
+    EXPECT_THAT(images(), Contains("PNG/prod31.png").Times(2)) << "in the editor, and on the panel over it";
+
+    enter("event_1", {{{"event", card::Bargain}}});
+    const Lines shown = images();
+    const auto pictured = std::ranges::find_if(
+        kProducts, [&](int j) { return std::ranges::count(shown, "PNG/prod" + std::to_string(j) + ".png") > 0; });
+    ASSERT_NE(pictured, kProducts.end());
+    EXPECT_THAT(texts(), Contains(HasSubstr(product::name(*pictured))));
+}
+
+TEST_F(Figures, WordsAndShelvesChangeAtTheirBoundaries) {
+    visit({"building"});
+    const std::tuple<int, const char*, const char*> conditions[] = {{20, "Falling Apart", "Neglected"},
+                                                                    {40, "Neglected", "Standard"},
+                                                                    {70, "Standard", "Good Shape"},
+                                                                    {90, "Good Shape", "Tip-Top Shape"}};
+    for (const auto& [boundary, below, from] : conditions) {
+        for (int condition : {boundary - 1, boundary}) {
+            player().MNTS = condition;
+            enter("building");
+            EXPECT_THAT(texts(), Contains(std::string("State:  ") + (condition < boundary ? below : from)));
+        }
+    }
+
+    player().SS = 1;
+    g().BSS = 100;
+    player().U = {};
+    const std::pair<int, const char*> shelves[] = {{0, "0"},  {1, "2"},  {24, "2"}, {25, "4"}, {44, "4"},
+                                                   {45, "7"}, {74, "7"}, {75, "9"}, {89, "9"}, {90, "10"}};
+    for (const auto& [fill, shelf] : shelves) {
+        player().U[4] = fill;
+        enter("salesresult_2");
+        EXPECT_THAT(images(), Contains(std::string("PNG/shelf_") + shelf + "_180x180.png")) << fill << "% full";
     }
 }
 

@@ -122,6 +122,7 @@ saved p1.json '^\[\{[^}]*"TODW":0,' || fail "the purchase was saved too early to
 wmctrl -i -c "$window"
 expect_clean_end
 saved p1.json '^\[\{[^}]*"TODW":[1-9]' || fail "the purchase was lost with the window"
+cp -r "$saves" "$work/first-turn"
 
 # The purchase is in the store again. Then come the end of the week and the exit question.
 start
@@ -148,6 +149,21 @@ for signal in INT HUP; do
     expect_clean_end
     saved g1.json '"GT":2,' || fail "SIG$signal did not save the turn"
 done
+
+# With one of every product in the store, only the wheel and a drag together bring the seventh under the pointer.
+cp "$work"/first-turn/* "$saves"
+sed -i -E "s/\"U\":\[[^]]*/\"U\":[1$(printf ',1%.0s' {2..50})/" "$saves/p1.json"
+start
+click "PLAY GAME" storeTouch
+xdotool mousemove --window "$window" 120 500 click --repeat 3 5 mousedown 1 sleep 0.1
+xdotool mousemove --window "$window" 120 300 sleep 0.5 mouseup 1
+twin drag 60 250 60 100
+twin drag 60 250 60 150
+settle
+click row7 edit MORE "SET PRICE"
+kill "$game"
+expect_clean_end
+saved p1.json '^\[\{[^}]*"UP":\[50,100,150,200,250,300,1400,' || fail "the list did not follow the wheel and the drag"
 
 start SDL_RENDER_DRIVER=opengl
 xdotool windowsize "$window" 200 100

@@ -167,5 +167,13 @@ TEST_F(Safety, AFailedSaveIsToldOnceUntilOneHasWorked) {
     EXPECT_TRUE(noticeIsUp()) << "before anything can be lost";
 }
 
+TEST_F(Safety, AFailedSlotIsToldThoughTheSaveRootWasWritten) {
+    resumeAndPress({});
+    std::filesystem::create_directory(folder.path() / "g4.json.tmp");
+    press("home");
+    EXPECT_THAT(takeEffects(), Contains("write data.json"));
+    EXPECT_THAT(texts(), Contains(HasSubstr("could not be saved")));
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -57,6 +57,10 @@ TEST_F(Tutorial, LeadsThroughTwoWeeks) {
     press("row1", "buy", "MAX", "BUY", "menu");
 
     follow("Go to your STORE and set", "storeTouch");
+    press("menu");
+    follow("Go to your STORE and set", "bankTouch");  // no price was looked at
+    press("menu");
+    follow("Go to your STORE and set", "storeTouch");  // it was not the bank's turn
     follow("First, tap on the product", "row1");
     follow("Next, tap on edit icon", "edit");
     follow("Consider pricing", "MORE");
@@ -67,6 +71,8 @@ TEST_F(Tutorial, LeadsThroughTwoWeeks) {
     expectTipPrompt();
     press("menu");
     follow("Go to MARKETING", "marketingTouch");
+    press("menu");
+    follow("Go to MARKETING", "marketingTouch");  // no budget was looked at
     follow("Tap on Change Budget", "Change Budget");
     press("TV");
     follow("Tap on Store Image", "row2");
@@ -80,6 +86,8 @@ TEST_F(Tutorial, LeadsThroughTwoWeeks) {
     follow("Go to LABOR", "laborTouch");  // the budget was not looked at
     press("Change Budget", "close", "menu");
     follow("Go to BUILDING", "buildingTouch");
+    press("menu");
+    follow("Go to BUILDING", "buildingTouch");  // nor was this one
     dismissTipPrompt();
     press("Change Budget", "Extra", "menu");
     follow("Tap to end your turn", "endTurn");
@@ -108,6 +116,16 @@ TEST_F(Tutorial, LeadsThroughTwoWeeks) {
     press("done");
     EXPECT_EQ(g().GT, 3);
     EXPECT_THAT(texts(), Not(Contains(HasSubstr("Go to"))));
+}
+
+TEST_F(Tutorial, IsForTheFirstGameOnly) {
+    SaveRoot root = startedGame();
+    root.g.tut = TutorialStep::Bank;
+    install(root);
+    press("PLAY GAME", "slot1");
+    EXPECT_THAT(texts(), Not(Contains(StartsWith("Go to"))));
+    press("bankTouch", "menu");
+    EXPECT_EQ(g().tut, TutorialStep::Bank);
 }
 
 }  // namespace

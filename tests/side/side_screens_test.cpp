@@ -83,6 +83,8 @@ TEST_F(Side, TheBrochuresFollowTheFlavour) {
     press("close", "Games");
     back();
     EXPECT_EQ(scene(), "home");
+    press("MORE GAMES", "close");
+    EXPECT_EQ(scene(), "home");
 
     restartAs(Flavour::Apple);
     press("about");
@@ -111,6 +113,8 @@ TEST_F(Side, BestScoresStandByLevel) {
     press("scores");
     EXPECT_THAT(texts(), ElementsAre("Highest Winning Score", "Beginner:", "0", "Intermediate:", "0",
                                      "Expert:", "1,234,567", "Master:", "0", "Score = Total Net Cash / Turns Played"));
+    press("close");
+    EXPECT_EQ(scene(), "home");
 }
 
 }  // namespace

@@ -51,6 +51,26 @@ TEST_F(Reports, LeadIntoTheTurnWithTheNewPricesSaved) {
     EXPECT_EQ(std::pair(saved.g.SCR, saved.p[kPlayer].UP[7]), std::pair(ResumePoint::PlayersTurn, 1'400.0));
 }
 
+TEST_F(Reports, TheAccountsShowTheStartInWeekOneOnly) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "Starting Funds", "Starting Store Size"}, {2, "History (Net Cash): Week 2", "Store Size Last Week"}};
+    for (const auto& [week, cash, size] : cases) {
+        g().GT = week;
+        enter("accounting");
+        EXPECT_THAT(texts(), IsSupersetOf({cash, "$40,000"}));
+        press("Size");
+        EXPECT_THAT(texts(), Contains(size));
+    }
+}
+
+TEST_F(Reports, TheAccountsKeepLastWeeksAdvertisingOnceTheNewWeekIsBooked) {
+    enter("turnorder");
+    player().ADL = 7'000;
+    enter("accounting");
+    press("Sales");
+    EXPECT_THAT(texts(), Contains("Ads Spent: $1,000"));
+}
+
 TEST_F(Reports, AfterAStrikeTheTurnBeginsInTheAccounts) {
     player().EMMS = 50;
     enter("salesresult_2");

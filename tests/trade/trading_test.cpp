@@ -60,6 +60,9 @@ TEST_F(Trading, APurchaseReachesTheRecordsAndTheScreen) {
     EXPECT_THAT(takeEffects(), IsEmpty());
     enter("wholesaler");
     EXPECT_THAT(texts(), Contains("Sorry, you came to the Wholesaler too late.  All products are sold out."));
+    player().U[1] = 20;
+    enter("wholesaler");
+    EXPECT_FALSE(canPress("dismiss")) << "a full store has missed nothing";
 }
 
 TEST_F(Trading, ARefusalChangesNothingAndBringsTheBoxBack) {
@@ -123,6 +126,8 @@ TEST_F(Trading, APriceIsStoredOnlyBySetPriceAndStaysBelowTheLimit) {
     EXPECT_EQ(player().UP[50], 2'500);
 
     press("edit");
+    type("99999");
+    EXPECT_TRUE(canPress("SET PRICE"));
     type("100000");
     EXPECT_THAT(texts(), Contains("Sorry, the price must be below $100,000."));
     back();

@@ -25,6 +25,11 @@ TEST_F(TownMenu, SavesOnLeavingAnyPlaceButTheBank) {
     EXPECT_EQ(takeEffects(), (Effects{"stop audio", "write g1.json", "write p1.json"}));
     press("menu", "laborTouch");
     EXPECT_EQ(takeEffects(), Effects{"stop audio"});
+    for (const char* next :
+         {"storeTouch", "accountingTouch", "buildingTouch", "marketingTouch", "insuranceTouch", "bankTouch"}) {
+        press("menu", next);
+        EXPECT_THAT(takeEffects(), Contains("write p1.json")) << "before " << next;
+    }
 
     back();
     harness->wait(1s);
@@ -100,9 +105,12 @@ TEST_F(TownMenu, TheTurnIsSavedBeforeNewsOfARival) {
     root.g.GT = 7;
     resume(root);
     player().UP[9] = 777;
-    dice.load({6});
+    dice.asked.clear();
+    dice.load({6, 4});
     press("endTurn", "YES");
     ASSERT_EQ(scene(), "event_op");
+    EXPECT_EQ(dice.asked.at(1), (LoadedDice::Range{2, 6})) << "any store but the player's";
+    EXPECT_THAT(images(), Contains("PNG/player4.png"));
     back();
     press("PLAY GAME", "slot1");
     EXPECT_EQ(player().UP[9], 777);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/state/save_json.h"
 #include "support/playtest.h"
 
 namespace qv::test {
@@ -56,6 +57,15 @@ TEST_F(FrontEnd, AGameResumesInThePlayersTurnOrAtTheRanking) {
     EXPECT_TRUE(myData() == closed);
 }
 
+TEST_F(FrontEnd, TheFirstGameSkipsTheSlotsUntilWeekFive) {
+    press("PLAY GAME", "character1");
+    for (const auto& [week, next] : {std::pair(4, "wholesaler"), {5, "newOrContinue"}}) {
+        g().GT = week;
+        press("home", "PLAY GAME");
+        EXPECT_EQ(scene(), next);
+    }
+}
+
 TEST_F(FrontEnd, AFirstGameWhoseSlotIsGoneLeadsToTheSlots) {
     press("PLAY GAME", "character1", "home");
     myData().SL[1] = 1;
@@ -89,6 +99,28 @@ TEST_F(FrontEnd, ANewGameGoesIntoTheChosenSlotAtTheChosenLevel) {
         EXPECT_EQ(std::pair(saved.g.LV, saved.p[kPlayer].CH), std::pair(level, owner)) << label;
     }
     EXPECT_EQ(myData().GP, 6);
+}
+
+TEST_F(FrontEnd, EachPortraitStandsOnItsOwnersButton) {
+    press("PLAY GAME");
+    const drive::Sight sight = harness->look();
+    ASSERT_EQ(sight.controls.size(), 6u);
+    for (const auto& [name, area] : sight.controls) {
+        const auto portrait =
+            std::ranges::find(sight.images, fmt::format("PNG/s_player{}.png", name.back()), &drive::SeenImage::file);
+        EXPECT_TRUE(portrait != sight.images.end() && area.contains(portrait->bounds.center())) << name;
+    }
+}
+
+TEST_F(FrontEnd, EachSlotShowsTheDayOfItsOwnSave) {
+    fillSlots(2);
+    for (const auto& [file, day] : {std::pair("g1.json", "03-14-2021"), {"g2.json", "11-02-2019"}}) {
+        g().DST = day;
+        std::ofstream(folder.path() / file) << loadsave::toJson(g());
+    }
+    press("PLAY GAME");
+    EXPECT_THAT(texts(),
+                testing::ElementsAre("03-14-2021", "11-02-2019", "New Game", "New Game", "New Game", "New Game"));
 }
 
 TEST_F(FrontEnd, AResumedGameComesFromItsSlotAndGoesBackThere) {

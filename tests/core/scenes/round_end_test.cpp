@@ -82,6 +82,7 @@ TEST_F(Endings, ANewBestScoreIsWrittenAtOnce) {
     EXPECT_EQ(takeEffects(), (Effects{"write data.json", "sound SND/mp3Goodness.mp3"}));
     EXPECT_THAT(images(), Contains("PNG/star30x30.png"));
     press("No");
+    EXPECT_EQ(scene(), "home");
     restart();
     EXPECT_EQ(myData().HS[code(Level::Beginner)], 250'000);
 
@@ -120,6 +121,19 @@ TEST_F(Endings, TheFinalRoundEndsInFireworksThatStopWithTheScreen) {
     EXPECT_THAT(images(), Not(Contains("PNG/fireExplode.png")));
     harness->wait(2s);
     EXPECT_EQ(std::ranges::count(takeEffects(), "sound SND/mp3Fireworks.mp3"), 2);
+}
+
+TEST_F(Endings, TheWinnerIsDaredToTheNextLevel) {
+    closeWith(1e9, 0, 1e9);
+    const std::pair<Level, const char*> dares[] = {{Level::Beginner, "Now can you beat Intermediate?"},
+                                                   {Level::Intermediate, "Now can you beat Expert?"},
+                                                   {Level::Expert, "Now can you beat Master?"},
+                                                   {Level::Master, "You're a true genius."}};
+    for (const auto& [level, dare] : dares) {
+        g().LV = level;
+        enter("event_gameover");
+        EXPECT_THAT(texts(), Contains(HasSubstr(dare)));
+    }
 }
 
 TEST_F(Endings, BankruptcyInTheFirstGameBringsTheTutorialBack) {

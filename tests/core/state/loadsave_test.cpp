@@ -11,6 +11,7 @@
 #include "core/state/save_root.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
+#include "support/varied_game.h"
 
 namespace qv {
 namespace {
@@ -39,6 +40,13 @@ std::string stderrOf(const std::function<void()>& action) {
 
 auto isOneLineWith(const std::string& words) {
     return testing::AllOf(HasSubstr(words), testing::MatchesRegex("[^\n]*\n"));
+}
+
+Json asJson(const auto& value) { return value; }
+Json asJson(const Bid& bid) { return {bid.store, bid.amount}; }
+template <typename T, int N>
+Json asJson(const OneBased<T, N>& list) {
+    return list.items;
 }
 
 class Saves : public testing::Test {
@@ -116,6 +124,44 @@ TEST_F(Saves, GiveBackWhateverAGameCanReach) {
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->g == game.g);
     EXPECT_TRUE(saved->p == game.p);
+    EXPECT_TRUE(ZUL_init::validate(files, dice) == myData);
+}
+
+// Two keys that change places still give back what was saved, but spoil every game that was saved before.
+TEST_F(Saves, HoldEachFieldUnderItsOwnName) {
+    myData = test::variedGame();
+    ASSERT_TRUE(files.saveSlot(myData) && files.saveRoot(myData));
+    const GameState& g = game.g;
+    const ProductMarket& m = game.market;
+
+#define KEY(record, field) \
+    { #field, asJson(record.field) }
+    // clang-format off
+    const Json market{KEY(m, FS), KEY(m, FSN), KEY(m, PD), KEY(m, PA), KEY(m, PV), KEY(m, PQ)};
+    const Json state{
+        KEY(g, LV), KEY(g, GT), KEY(g, BSS), KEY(g, ADB), KEY(g, IMB), KEY(g, PUB), KEY(g, MNTB), KEY(g, TXR),
+        KEY(g, AC), KEY(g, ACL), KEY(g, ACW), KEY(g, ACS), KEY(g, ACH), KEY(g, WP), KEY(g, TODR), KEY(g, SCR),
+        KEY(g, WE), KEY(g, WEP), KEY(g, DST), {"tut", "done"}, {"PD", market}};
+    Json stores;
+    for (const storeRecord& s : game.p) {
+        stores.push_back({
+            KEY(s, CH), KEY(s, TOD), KEY(s, TT), KEY(s, CN), KEY(s, CNS), KEY(s, TXB), KEY(s, GRH), KEY(s, ML),
+            KEY(s, SR), KEY(s, LR), KEY(s, IPL), KEY(s, SPF), KEY(s, TODW), KEY(s, SS), KEY(s, SSL), KEY(s, SSX),
+            KEY(s, CMP), KEY(s, CC), KEY(s, PMT), KEY(s, AB), KEY(s, DBL), KEY(s, AD), KEY(s, ADL), KEY(s, ADLL),
+            KEY(s, IMG), KEY(s, IMGL), KEY(s, PUS), KEY(s, PUSL), KEY(s, MNT), KEY(s, MNTL), KEY(s, MNTS), KEY(s, EMN),
+            KEY(s, EMP), KEY(s, EMPS), KEY(s, EMPL), KEY(s, EMM), KEY(s, EMMS), KEY(s, IN), KEY(s, INR), KEY(s, INC),
+            KEY(s, INL), KEY(s, INA), KEY(s, REP), KEY(s, U), KEY(s, UP), KEY(s, COG), KEY(s, NT), KEY(s, PS),
+            KEY(s, USL), KEY(s, UUL), KEY(s, DUL), KEY(s, UPL), KEY(s, USPF)});
+    }
+    const Json root{
+        KEY(myData, TP), KEY(myData, GP), KEY(myData, SFX), KEY(myData, MFX), KEY(myData, SL), KEY(myData, SLP),
+        KEY(myData, SMSG), KEY(myData, HS), KEY(myData, RA), {"g", state}, {"p", stores}};
+    // clang-format on
+#undef KEY
+
+    for (const auto& [name, expected] : {std::pair("g4.json", state), {"p4.json", stores}, {"data.json", root}}) {
+        EXPECT_EQ(Json::diff(expected, Json::parse(read(name))), Json::array()) << name;
+    }
     EXPECT_TRUE(ZUL_init::validate(files, dice) == myData);
 }
 
@@ -334,8 +380,8 @@ TEST_F(Saves, AnUnusableKeyOfTheRootStartsAfreshAndTheOthersStay) {
 TEST_F(Saves, ALostRootCostsNoSavedGame) {
     for (int slot : {3, 5, 6}) startGame(slot);
     fs::remove(path("g1.json"));
-    write("p6.json", "[");
-    myData.SL[1] = myData.SL[6] = 1;
+    write("p5.json", "[");
+    myData.SL[1] = myData.SL[5] = 1;
 
     const std::function<void()> losses[] = {
         [&] { fs::remove(path("data.json")); },   [&] { write("data.json", "{\"TP\":"); },
@@ -347,7 +393,7 @@ TEST_F(Saves, ALostRootCostsNoSavedGame) {
         lose();
         SaveRoot root;
         stderrOf([&] { root = ZUL_init::validate(files, dice); });
-        for (int slot : kSlots) EXPECT_EQ(root.slotIsUsed(slot), slot == 3 || slot == 5);
+        for (int slot : kSlots) EXPECT_EQ(root.slotIsUsed(slot), slot == 3 || slot == 6);
         EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(2, 3));
     }
 }

@@ -134,9 +134,14 @@ TEST_F(Chain, TheBackKeyGoesHomeWithoutSaving) {
         {"event_tax", ResumePoint::PlayersTurn},
         {"event_auction", ResumePoint::PlayersTurn},
         {"event_2", ResumePoint::PlayersTurn},
+        {"rankorder", ResumePoint::WeekClosed},
+        {"turnorder", ResumePoint::WeekClosed},
         {"event_0", ResumePoint::WeekClosed},
         {"event_auction_result", ResumePoint::WeekClosed},
         {"construction_result", ResumePoint::WeekClosed},
+        {"salesresult_1", ResumePoint::WeekClosed},
+        {"salesresult_2", ResumePoint::WeekClosed},
+        {"salesresult_3", ResumePoint::WeekClosed},
     };
     for (const auto& [name, resumePoint] : screens) {
         g().SCR = ResumePoint::WeekClosed;
@@ -169,6 +174,9 @@ TEST_F(Chain, AWeekOpensWithTheAuctionTheNewSizesAndTheNews) {
     EXPECT_THAT(texts(), IsSupersetOf<testing::Matcher<std::string>>({"Demand Spikes", HasSubstr("Snow Repellant")}));
     EXPECT_THAT(images(), Contains("PNG/prod23.png"));
     EXPECT_THAT(takeEffects(), ElementsAre("sound SND/mp3News.mp3"));
+
+    press("OK");
+    EXPECT_EQ(scene(), "salesresult_1");
 }
 
 }  // namespace
