@@ -41,8 +41,9 @@ TEST_F(Reports, CoinsFlyWhenTheProfitCoversTheOverhead) {
 
 TEST_F(Reports, LeadIntoTheTurnWithTheNewPricesSaved) {
     enter("salesresult_1");
-    press("done", "done", "edit", "NOTES", "Bad Deal", "OK", "MORE", "SET PRICE");
+    press("done", "done", "edit", "NOTES", "Bad Deal", "OK", "close");
     EXPECT_THAT(harness->look().texts, Contains(Field(&drive::SeenText::color, mycolor::kRed)).Times(1)) << "its row";
+    press("edit", "MORE", "SET PRICE");
     takeEffects();
     press("done");
     EXPECT_EQ(takeEffects(), kSaved);
