@@ -53,9 +53,9 @@ eventCard lowerSavingsRate(const Dealer& d) {
 eventCard higherPremium(const Dealer& d) {
     const Wording words = d.pick({
         {"Higher Premium", "Your insurer rewards your loyalty by raising your premiums 10%."},
-        {"High Risk", "The insurance inspector refuses to enter your store without a helmet. Premiums go up 10%."},
+        {"High Risk", "The insurance inspector refuses to enter your store without a helmet. Your premiums go up 10%."},
         {"Poor Record", "Your poor record now fills a whole shelf at the insurance office. Your premiums go up 10%."},
-        {"Profit Hungry", "The insurance company is hungry for profit, and you look tasty. Premiums rise by 10%."},
+        {"Profit Hungry", "The insurance company is hungry for profit, and you look tasty. Your premiums rise by 10%."},
         {"Pure Greed", "Your premiums climb 10%. In the box marked Reason, the agent has simply drawn a yacht."},
         {"More Claims", "People keep making claims, which the insurer never intended. It adds 10% to your premiums."},
     });

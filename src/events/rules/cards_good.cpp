@@ -77,10 +77,10 @@ eventCard lowerPremium(const Dealer& d) {
         {"Lower Premiums", "Your insurance premiums drop by 10%. You read the letter twice, looking for the catch."},
         {"To Be Nice", "Your insurer takes 10% off your premiums just to be nice. A doctor has been sent for."},
         {"Fewer Accidents",
-         "Hardly anyone has fallen off Quarvelia this year, so insurance premiums fall 10% instead."},
+         "Hardly anyone has fallen off Quarvelia this year, so your insurance premiums fall 10% instead."},
         {"Government Pressure", "The government leans on your insurer until your premiums give way and drop by 10%."},
         {"New Regulations",
-         "New regulations cut premiums by 10%. They were in such fine print that the insurer signed."},
+         "New regulations cut your premiums by 10%. They were in such fine print that the insurer signed."},
     });
     d.lowerPremium();
     return {words, "PNG/insurance.png", Sound::good};
@@ -175,7 +175,7 @@ eventCard lowerLoanRate(const Dealer& d) {
         {"Good Finances", "Your books are so tidy that the bank frames a page and trims your loan rate to {}%."},
         {"Bank's Board", "A friend on the bank's board gets your loan rate cut to {}% while the others are at lunch."},
         {"Gov Regulations", "A new government rule limits how hard a bank may squeeze. Your loan rate eases to {}%."},
-        {"Pressure", "Business owners sing outside the bank until it surrenders. The loan rate falls to {}%."},
+        {"Pressure", "Business owners sing outside the bank until it surrenders. Your loan rate falls to {}%."},
         {"Deflation", "With a long, sad hiss, deflation lets your loan rate down to {}%."},
         {"Economic Downturn", "The economy slides downhill and takes your loan rate down with it, to {}%."},
     });
@@ -185,7 +185,7 @@ eventCard lowerLoanRate(const Dealer& d) {
 
 eventCard higherSavingsRate(const Dealer& d) {
     const Wording words = d.pick({
-        {"Encourage Saving", "To coax money out of the nation's mattresses, the bank raises the savings rate to {}%."},
+        {"Encourage Saving", "To coax money out of the nation's mattresses, the bank raises your savings rate to {}%."},
         {"Bank Competition",
          "A new bank opens across the street. Yours suddenly remembers your name and raises your savings rate to {}%."},
         {"Inflation", "Inflation lifts everything that is not tied down, including your savings rate, now {}%."},

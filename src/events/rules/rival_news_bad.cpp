@@ -8,6 +8,8 @@ namespace qv {
 namespace {
 
 constexpr const char* kHasInsurance = " Annoyingly, {name} has insurance.";
+// Said of a lost lawsuit, whoever pays the damages.
+constexpr const char* kReputationSuffers = " {name}'s reputation suffers.";
 
 // Computer stores buy no policies: a coin above `face` says that this loss is covered.
 opEvent insurableLoss(const Reporter& r, const std::string& text, Money cost, int face,
@@ -43,10 +45,10 @@ opEvent higherPremium(const Reporter& r) {
     r.raisePremium();
     return r.badNews(r.pick({
         "{name}'s premiums rise 10% after a purely hypothetical question to the insurer.",
-        "The insurer sees how {name} stacks {his} shelves and adds 10% to the premiums.",
+        "The insurer sees how {name} stacks {his} shelves and adds 10% to {his} premiums.",
         "{name} becomes a warning in the insurer's training manual, and {his} premiums rise 10%.",
         "The insurer had a good year and would like a better one, so it raises {name}'s premiums by 10%.",
-        "The insurance agent notices {name}'s costly new shoes and raises the premiums by 10%.",
+        "The insurance agent notices {name}'s costly new shoes and raises {his} premiums by 10%.",
         "{name}'s latest claim for the same sandwich pushes {his} premiums up by 10%.",
     }));
 }
@@ -125,7 +127,7 @@ opEvent lawsuit(const Reporter& r, const Reporter::Turn& turn, double share) {
     const Money damages = r.perShelf(250, 750);
     if (!turn.firstWay) return r.report("Good News", turn.text, Sound::whew);
     r.scaleReputation(share);
-    return insurableLoss(r, turn.text, damages, 4);
+    return insurableLoss(r, turn.text + std::string(kReputationSuffers), damages, 4);
 }
 
 opEvent customerSuit(const Reporter& r) {

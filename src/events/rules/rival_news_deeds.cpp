@@ -59,15 +59,15 @@ opEvent supremosBill(const Reporter& r) {
 
 opEvent staffPerk(const Reporter& r) {
     const char* text = r.pick({
-        "{name} builds a recreation room for {sum} and has not seen {his} staff since.",
-        "{name} spends {sum} on an office party that everyone has agreed never to mention.",
-        "{name} pays {sum} for an offsite meeting, which decides to hold another.",
-        "{name} unveils new staff bathrooms costing {sum}, with a ribbon and a short speech.",
-        "For {sum}, {name} buys the staff new uniforms that are visible from the next island.",
-        "{name} pays {sum} for yoga, and {his} staff can now reach the bottom shelf.",
-        "{name} spends {sum} on therapy for {his} employees, and is the main topic.",
-        "{name} pays {sum} for self-improvement courses, though {he} sees no need to attend.",
-        "{name} pays {sum} for management training, and now the whole staff can delegate.",
+        "{name} builds a recreation room for {sum}, and morale rises, though {he} has not seen {his} staff since.",
+        "{name} spends {sum} on an office party that lifts morale, though everyone has agreed never to mention it.",
+        "{name} pays {sum} for an offsite meeting, which lifts morale and decides to hold another.",
+        "{name} unveils new staff bathrooms costing {sum}, with a ribbon and a short speech, and morale rises.",
+        "For {sum}, {name} buys the staff new uniforms that are visible from the next island, and morale rises.",
+        "{name} pays {sum} for yoga. Morale rises, and {his} staff can now reach the bottom shelf.",
+        "{name} spends {sum} on therapy for {his} employees, and morale improves, though {he} is the main topic.",
+        "{name} pays {sum} for self-improvement courses, and morale improves, though {he} sees no need to attend.",
+        "{name} pays {sum} for management training, and morale rises now that the whole staff can delegate.",
     });
     const Money cost = r.perShelf(100, 300);
     r.treatStaff(cost, 150);
@@ -179,7 +179,8 @@ opEvent robots(const Reporter& r) {
     r.buyRobots(price);
     return r.report(
         "Gets Robots",
-        "{name} pays {sum} to replace a couple of employees with robots, and customers remark on the warmer service.",
+        "{name} pays {sum} to replace a couple of employees with robots. Morale falls, and customers remark on the "
+        "warmer service.",
         Sound::ooh, price);
 }
 
