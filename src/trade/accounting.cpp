@@ -50,7 +50,16 @@ private:
             ownFrame_ = addFrame(view, kCenter, {432, 272});
             ownFrame_->toBack();
         }
-        if (game.myData.isFirstGame() && game.g.GT < 4) showBubble(tipPrompt(352));
+        if (game.myData.isFirstGame() && game.g.GT < 4) showTipPrompt();
+    }
+
+    // The prompt covers the last tab's label, but the end of its face would peek out beside it.
+    void showTipPrompt() {
+        LabelButton& lastTab = *tabs_.back();
+        lastTab.dim(0);
+        BubbleOptions prompt = tipPrompt(352);
+        prompt.onDismiss = [&lastTab] { lastTab.dim(1); };
+        showBubble(prompt);
     }
 
     void didShow() override {
