@@ -8,6 +8,8 @@
 #include "core/scenes/scenes.h"
 #include "core/state/save_root.h"
 #include "events/rules/chooser.h"
+#include "events/rules/event_card.h"
+#include "events/rules/rival_news.h"
 #include "events/scenes/scenes.h"
 #include "side/scenes.h"
 #include "trade/scenes.h"
@@ -37,6 +39,10 @@ Quarvelia::Quarvelia(engine::Platform platform, Config settings, Dice& dice, Obs
       files(openSaveFiles(platform.system, config, observers)),
       myData(ZUL_init::validate(files, dice)),
       myApp(platform, config, myDevice, Game(myData, dice), files, {endturn::checkevent, help::create}) {
+    // A number given to two cards or two news items stops the game here, where no screen can swallow the error.
+    endturn::listCards();
+    listRivalNews();
+
     // An error ends the handler that raised it, never the game.
     platform.stage.onError = [this, onError = observers.onError](const std::string& message) {
         myApp.log("errorMessage = " + asJson(message));

@@ -121,7 +121,10 @@ enum Number : int {
     End,  // one past the last card
 };
 
-static_assert(StrikeStandoff == 94, "a new card goes just before End");
+// The chooser's dice and the week's news lean on these numbers, so no card may move.
+static_assert(StrikeThreat == 16 && Tornado == 32 && Charity == 41 && Insured == 56 && TornadoWarning == 76 &&
+                  StrikeSettlement == 93 && StrikeStandoff == 94,
+              "a new card goes just before End");
 
 constexpr bool isDisaster(int n) { return n >= Tornado && n <= Vuggle; }
 constexpr bool isVerdict(int n) { return n == CustomerVerdict || n == EmployeeVerdict; }

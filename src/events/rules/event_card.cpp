@@ -1,14 +1,25 @@
 #include "events/rules/event_card.h"
 
+#include <map>
+
 #include "events/rules/dealer.h"
 
 namespace qv::endturn {
+namespace {
 
-std::optional<eventCard> showevent(const Game& game, double& temp, int n) {
+const std::map<int, CardMaker>& wholeDeck() {
     static const auto kDeck = byNumber({goodCards(), badCards(), strikeCards(), lawsuitCards(), disasterCards(),
                                         requestCards(), dealCards(), newsCards()});
-    const auto found = kDeck.find(n);
-    if (found == kDeck.end()) return std::nullopt;
+    return kDeck;
+}
+
+}  // namespace
+
+void listCards() { wholeDeck(); }
+
+std::optional<eventCard> showevent(const Game& game, double& temp, int n) {
+    const auto found = wholeDeck().find(n);
+    if (found == wholeDeck().end()) return std::nullopt;
     return found->second(Dealer{{game.g, game.player, game.dice}, temp});
 }
 

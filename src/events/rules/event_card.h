@@ -32,6 +32,9 @@ struct eventCard : Wording {
 
 namespace endturn {
 
+// Lists the cards by number, as the first card shown would. Throws std::logic_error where two share a number.
+void listCards();
+
 // Builds card n and applies whatever it does regardless of the answer; a number without a card gives nothing. `temp` is
 // the one value that a card hands on to its follow-up, and must outlive the card.
 std::optional<eventCard> showevent(const Game& game, double& temp, int n);

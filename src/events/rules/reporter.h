@@ -36,7 +36,8 @@ struct Reporter : StruckStore {
     opEvent badNews(const std::string& text, Money sum = 0) const { return report("Bad News", text, Sound::baah, sum); }
 };
 
-using NewsDesk = Numbered<std::function<opEvent(const Reporter&)>>;
+using NewsMaker = std::function<opEvent(const Reporter&)>;
+using NewsDesk = Numbered<NewsMaker>;
 
 NewsDesk goodRivalNews();
 NewsDesk badRivalNews();

@@ -1,5 +1,7 @@
 #include "events/rules/rival_news.h"
 
+#include <map>
+
 #include "events/rules/reporter.h"
 
 namespace qv {
@@ -27,7 +29,14 @@ int drawItem(const Game& game) {
     return instead.draw(game.dice);
 }
 
+const std::map<int, NewsMaker>& wholeDesk() {
+    static const auto kDesk = byNumber({goodRivalNews(), badRivalNews(), rivalDeeds()});
+    return kDesk;
+}
+
 }  // namespace
+
+void listRivalNews() { wholeDesk(); }
 
 int chooseOpEvent(const Game& game, int op) {
     const storeRecord& store = game.p[op];
@@ -40,8 +49,7 @@ int chooseOpEvent(const Game& game, int op) {
 }
 
 opEvent applyOpEvent(const Game& game, int op, int n) {
-    static const auto kDesk = byNumber({goodRivalNews(), badRivalNews(), rivalDeeds()});
-    return kDesk.at(n)(Reporter{{game.g, game.p[op], game.dice}});
+    return wholeDesk().at(n)(Reporter{{game.g, game.p[op], game.dice}});
 }
 
 }  // namespace qv

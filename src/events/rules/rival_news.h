@@ -68,6 +68,9 @@ struct opEvent {
     Sound opSound;
 };
 
+// Lists the items by number, as the first item reported would. Throws std::logic_error where two share a number.
+void listRivalNews();
+
 // The item for store `op`. It only draws and changes no record.
 int chooseOpEvent(const Game& game, int op);
 

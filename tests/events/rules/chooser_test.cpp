@@ -84,40 +84,63 @@ TEST(Chooser, FollowsItsRulesDrawByDraw) {
 }
 
 TEST(Chooser, NothingComesAfterANeutralCardOrALateFollowUp) {
-    for (int prev = Award; prev <= StrikeStandoff; ++prev) {
+    for (int prev = Award; prev < End; ++prev) {
         EventGame e;
         e.dice.load({100, Robots});
-        const bool isLast = (prev >= Charity && prev <= PrivateLoan) || prev >= DoubleOrNothing;
+        const bool isLast =
+            (prev >= Charity && prev <= PrivateLoan) || (prev >= DoubleOrNothing && prev <= StrikeStandoff);
         EXPECT_EQ(checkevent(e.game, prev), isLast ? None : Robots) << "after card " << prev;
     }
 }
+
+// The cards of each drawer by the faces of its die, which count from the number of the first.
+const std::vector<int> kGoodCards{
+    Award,       Windfall,      BuriedFind,        AheadOfSchedule, LowerPremium, GoodPress,     Bargain,      AdDeal,
+    PermitOffer, LowerLoanRate, HigherSavingsRate, DoubledBid,      HappyStaff,   ForeignTrader, HigherCredit,
+};
+const std::vector<int> kBadCards{
+    StrikeThreat, LowerCredit,  HigherLoanRate, LowerSavingsRate, HigherPremium, BuildingDelay,
+    CostOverrun,  LaborTrouble, StaffIncident,  Repairs,          Burglary,      Confiscation,
+    Vandalism,    CustomerSuit, EmployeeSuit,   BadPress,
+};
+const std::vector<int> kNeutralCards{
+    Charity, JobsAppeal, SupremosBill, StaffPerk,  SickEmployee, StaffDemand, DiceBet,     InjuredAnimal,
+    Beggar,  Robots,     SkyPirate,    PettyThief, Bribe,        Counseling,  PrivateLoan,
+};
 
 // How the chooser is led to a drawer, by a store that may get every card in it.
 struct Drawer {
     Setup setup;
     int prev;
     std::vector<int> rolls;
-    int first;  // from this card to the last, each comes up with its own number on the die
-    int last;
+    const std::vector<int>& cards;
 };
 
 // A store must be full to get a good card, and then it gets no bargain.
-const Drawer kGood{[](E& e) { fill(e), e.me.EMPS = 5; }, StartOfWeek, {100, 60}, Award, HigherCredit};
-const Drawer kBad{[](E& e) { e.me.EMPS = e.me.PUS = e.me.MNT = 1; }, StartOfWeek, {100, 59}, StrikeThreat, BadPress};
-const Drawer kNeutral{asItIs, Windfall, {76}, Charity, PrivateLoan};
+const Drawer kGood{[](E& e) { fill(e), e.me.EMPS = 5; }, StartOfWeek, {100, 60}, kGoodCards};
+const Drawer kBad{[](E& e) { e.me.EMPS = e.me.PUS = e.me.MNT = 1; }, StartOfWeek, {100, 59}, kBadCards};
+const Drawer kNeutral{asItIs, Windfall, {76}, kNeutralCards};
 
 using Setter = std::function<void(EventGame&, int)>;
 
+// Its faces, from the number of the first card, one for each card and no more.
+LoadedDice::Range dieOf(const Drawer& drawer) {
+    const int first = drawer.cards.front();
+    return {first, first + static_cast<int>(drawer.cards.size()) - 1};
+}
+
 std::set<int> cardsPassedOver(const Drawer& drawer, const Setter& set, int value) {
+    const auto [first, last] = dieOf(drawer);
     std::set<int> passedOver;
-    for (int face = drawer.first; face <= drawer.last; ++face) {
+    for (int face = first; face <= last; ++face) {
         EventGame e;
         drawer.setup(e);
         set(e, value);
         std::vector<int> rolls = drawer.rolls;
         rolls.push_back(face);
         e.dice.load(rolls);
-        if (checkevent(e.game, drawer.prev) != face && face != Bargain) passedOver.insert(face);
+        const int card = drawer.cards[face - first];
+        if (checkevent(e.game, drawer.prev) != card && card != Bargain) passedOver.insert(card);
     }
     return passedOver;
 }
@@ -140,6 +163,18 @@ void setUnitsOfEach(EventGame& e, int units) {
     e.me.U = PerProduct<int>::filledWith(units);
     e.me.SS = 1;
     e.root.g.BSS = e.me.totalStock();
+}
+
+// So the drawers above hold as many cards as the chooser's.
+TEST(Chooser, HasAFaceOnTheDieForEachCardOfADrawer) {
+    for (const Drawer* drawer : {&kGood, &kBad, &kNeutral}) {
+        EventGame e;
+        drawer->setup(e);
+        e.dice.load(drawer->rolls);
+        checkevent(e.game, drawer->prev);
+        ASSERT_GT(e.dice.asked.size(), drawer->rolls.size());
+        EXPECT_EQ(e.dice.asked[drawer->rolls.size()], dieOf(*drawer)) << "the drawer of card " << drawer->cards.front();
+    }
 }
 
 TEST(Chooser, PassesOverACardJustOutsideItsCondition) {

@@ -159,6 +159,15 @@ TEST(RivalNews, BooksWhatItSaysInEveryWordingAndToItsStoreAlone) {
     }
 }
 
+TEST(RivalNews, EachItemHasItsStory) {
+    std::set<int> told;
+    for (const Story& story : kStories) told.insert(story.item);
+    for (int n = Award; n < End; ++n) {
+        const bool isAmongTheDisasters = n > FirstDisaster && n < LastDisaster;  // each is held to its warning below
+        EXPECT_TRUE(told.contains(n) || isAmongTheDisasters) << "item " << n;
+    }
+}
+
 TEST(RivalNews, NamesTheOwnerAndGivesNobodyElseAPronoun) {
     for (const Owner owner : {Owner::Quila, Owner::Siggy, Owner::Zunk, Owner::Grix}) {
         const std::set<std::string> feminine{"she", "her"};
