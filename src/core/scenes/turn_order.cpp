@@ -18,7 +18,7 @@ public:
         addText(view, {kCenter.x, 102}, "Based On", {.size = fontsize + 2});
         addText(view, {kCenter.x, 124}, turnRuleLabel(game.g.TODR), {.size = fontsize + 2});
         addTurnOrderList(view, {kCenter.x - 28, 166}, 22, game.p, false);
-        rememberAdvertising(game.p);
+        rememberAdvertising(game.p);  // building the screen does it, before any store plays
 
         addButton(view, {332, 33}, "done", looks::kArrow, [this] {
             startWeek(game);

@@ -26,6 +26,7 @@ engine::ParticleType circleStar() {
 class Winner : public Screen {
 public:
     Winner(Group& parent, App& app) : Screen(parent, app), result_(roundResult(game)) {
+        // Building the screen records the win.
         std::optional<Money> highScore;
         if (result_.wongame && recordWin(game)) {
             highScore = game.myData.HS[code(game.g.LV)];

@@ -6,8 +6,8 @@
 
 namespace qv {
 
-// Deals the card that the param "event" names and puts it on: picture, words, sound and motion, all of which stop when
-// the screen is left. The answers are the derived screen's.
+// Deals the card that the param "event" names, which carries it out, and puts it on: picture, words, sound and motion,
+// all of which stop when the screen is left. The answers are the derived screen's.
 class CardScreen : public Screen {
 public:
     CardScreen(Group& parent, App& app, const Params& params);

@@ -12,6 +12,7 @@ namespace {
 class RivalCard : public Screen {
 public:
     RivalCard(Group& parent, App& app, const Params& params) : Screen(parent, app) {
+        // Building the screen lets the item strike.
         const int op = params.get<int>("op");
         const opEvent item = applyOpEvent(game, op, chooseOpEvent(game, op));
         sound_ = item.opSound;
