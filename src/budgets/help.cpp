@@ -37,7 +37,7 @@ HelpPanel::HelpPanel(Group& parent, App& app, HelpTopic topic)
       topic_(pagesOf(topic)),
       pageTotal(static_cast<int>(topic_.pages.size()) + (app.scenes.currentName() == topic_.homeScene)),
       sheet_(add<Group>({3 * kCenter.x, 0})) {
-    addFrame(sheet_, kCenter, {434, 274});
+    addFrame(sheet_, kCenter, kLargeFrame);
     addBlocker(sheet_, kCenter, {kScreen.w, 360});
     Group& controls = sheet_
                           .add<Pager>({}, looks::kXArrow, 208, pageTotal,

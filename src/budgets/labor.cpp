@@ -18,7 +18,7 @@ public:
     }
 
 private:
-    double moralePercent() const { return std::max(0.0, std::floor(0.1 * store.EMM)); }
+    double moralePercent() const { return std::max(0.0, std::floor(gaugePercent(store.EMM))); }
 
     void fill() override {
         addCaption("Morale:  " + commaFormat(moralePercent()) + "%");

@@ -52,7 +52,7 @@ public:
 
 private:
     void fill() override {
-        addCaption("My Reputation:  " + commaFormat(std::floor(0.1 * store.REP)) + "%");
+        addCaption("My Reputation:  " + commaFormat(std::floor(gaugePercent(store.REP))) + "%");
         addFrame(content, rowCenter(choice), {184, 34}, 15);
         for (int row = 1; row <= kBudgets.size(); ++row) {
             const Budget& budget = kBudgets[row];

@@ -17,7 +17,7 @@ constexpr Point entryCenter(int place) { return kCenter + Point{place % 2 == 0 ?
 class Tips : public Screen {
 public:
     Tips(Group& parent, App& app) : Screen(parent, app) {
-        addFrame(view, kCenter, {434, 274});
+        addFrame(view, kCenter, kLargeFrame);
         current = boxGray(view, {}, {150, 20});
         current->alpha = 0;
 

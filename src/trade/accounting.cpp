@@ -47,7 +47,7 @@ private:
     void willShow() override {
         // After a strike it slides in from the reports, where the shared frame is hidden.
         if (myApp.scenes.previousName() == "salesresult_2") {
-            ownFrame_ = addFrame(view, kCenter, {432, 272});
+            ownFrame_ = addFrame(view, kCenter, kTurnFrame);
             ownFrame_->toBack();
         }
         if (game.myData.isFirstGame() && game.g.GT < 4) showTipPrompt();

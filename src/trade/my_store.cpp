@@ -18,7 +18,7 @@ public:
     MyStore(Group& parent, App& app)
         : TownScreen(parent, app, "PNG/store108x40.png", HelpTopic::store),
           panel_(view.add<MarketPanel>({}, game, MarketPanelOptions{ownerPicture("store", game.player.CH)})) {
-        addFrame(view, kCenter, {432, 272}).toBack();
+        addFrame(view, kCenter, kTurnFrame).toBack();
         tipButton.visible = game.player.totalStock() > 0;
         if (game.player.totalStock() == 0) {
             addText(view, {36, 168},

@@ -14,7 +14,7 @@ class ProfitChart : public Screen {
 public:
     ProfitChart(Group& parent, App& app) : Screen(parent, app) {
         const bool firstGame = game.myData.isFirstGame();
-        addFrame(view, kCenter, {434, 274});
+        addFrame(view, kCenter, kLargeFrame);
         addText(view, {kCenter.x, 31}, "Net Sales Revenue Last Week", {.size = fontsize + 2});
         addText(view, {kCenter.x, 54}, firstGame ? " " : "(Difficulty Level: " + levelName(game.g.LV) + ")");
         salesBar({40, firstGame ? 253 : 268});

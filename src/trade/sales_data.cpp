@@ -10,7 +10,7 @@ namespace {
 class SalesData : public Screen {
 public:
     SalesData(Group& parent, App& app) : Screen(parent, app) {
-        addFrame(view, kCenter, {432, 272});
+        addFrame(view, kCenter, kTurnFrame);
         addImage(view, TownScreen::kTitle, "PNG/accounting108x40.png", {108, 40});
         addText(view, TownScreen::kHeading, kSalesTitle, {.size = fontsize + 5});
         addButton(view, kTopRightButton, "done", looks::kArrow, [this] {

@@ -90,7 +90,7 @@ void SalesView::updatedata(int store, const std::string& label) {
         {112, "Units Sold: " + commaFormat(record.USL[j])},
         {134, "Unsold Units: " + commaFormat(record.UUL[j])},
         {156, "Returned: " + commaFormat(record.DUL[j])},
-        {190, "Reputation: " + commaFormat(std::ceil(0.1 * record.REP)) + "%"},
+        {190, "Reputation: " + commaFormat(std::ceil(gaugePercent(record.REP))) + "%"},
         {212, "Ads Spent: " + dollars(record.ADLL)},
     };
 

@@ -11,7 +11,7 @@ namespace {
 
 Group& addBackdrop(Group& root) {
     addImage(root, kCenter, "PNG/bg_main.png", config::kDisplay.bleed);
-    Group& box = addFrame(root, kCenter, {432, 272});
+    Group& box = addFrame(root, kCenter, kTurnFrame);
     box.visible = false;
     return box;
 }

@@ -17,7 +17,7 @@ struct CardContent {
 // answers at the bottom right. Its coordinates are the screen's.
 class CardFrame : public Group {
 public:
-    static constexpr Size kSize{434, 274};  // of its white box, without the corners
+    static constexpr Size kSize = kLargeFrame;  // of its white box, without the corners
     static constexpr Point kPicture{120, 160};
 
     CardFrame(Group& parent, const CardContent& content);

@@ -43,5 +43,9 @@ Group& boxBlue(Group& parent, Point at, Size inner, double r = 20);
 Group& boxGray(Group& parent, Point at, Size inner, double r = 20);
 // A white box of that size with a thin blue rim.
 Group& addFrame(Group& parent, Point at, Size inner, double r = 20);
+// The inner sizes of the frames that fill the screen: the one that App::box holds for the screens of the player's turn,
+// and the one of cards, charts and help.
+inline constexpr Size kTurnFrame{432, 272};
+inline constexpr Size kLargeFrame{434, 274};
 
 }  // namespace qv

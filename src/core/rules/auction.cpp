@@ -89,7 +89,7 @@ void awardPermit(Game& game, storeRecord& winner) {
     ++winner.PMT;
     winner.CN -= winner.AB;
     game.g.AC = Auction::None;
-    for (storeRecord& store : game.p) store.DBL = -game.dice.random(10, 50);
+    for (storeRecord& store : game.p) store.DBL = -kDoubledBidMarks.draw(game.dice);
 }
 
 }  // namespace

@@ -11,18 +11,18 @@ void startConstruction(storeRecord& store) {
 void advanceConstruction(storeRecord& store, Dice& dice) {
     if (store.isBuilding()) {
         --store.CMP;
-        store.SSX = -dice.random(1, 50);
+        store.SSX = -kGrowthMarks.draw(dice);
     }
     if (store.CMP == 0) {
         ++store.SS;
         store.EMN += 10;
-        store.SSX = dice.random(1, 50);
-        store.CMP = -dice.random(10, 50);
+        store.SSX = kGrowthMarks.draw(dice);
+        store.CMP = -kIdleMarks.draw(dice);
     } else if (store.isIdle()) {
-        store.CMP = -dice.random(10, 50);
-        store.SSX = -dice.random(1, 50);
+        store.CMP = -kIdleMarks.draw(dice);
+        store.SSX = -kGrowthMarks.draw(dice);
     }
-    store.CC = store.expansionCost(dice.random(10, 25));
+    store.CC = store.expansionCost(kExpansionSteps.draw(dice));
 }
 
 }  // namespace qv

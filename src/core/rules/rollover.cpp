@@ -29,9 +29,9 @@ void clampGauges(storeRecord& store) {
 }
 
 void redrawRangeFlags(storeRecord& store, Dice& dice) {
-    if (store.EMM < 0) store.EMM = -dice.random(110, 200);
-    store.EMMS = store.onStrike() ? dice.random(1, 99) : dice.random(100, 200);
-    store.DBL = (store.DBL < 0 ? -1 : 1) * dice.random(10, 50);
+    if (store.EMM < 0) store.EMM = -kStrikeMorale.draw(dice);
+    store.EMMS = (store.onStrike() ? kStruckMarks : kOpenMarks).draw(dice);
+    store.DBL = (store.DBL < 0 ? -1 : 1) * kDoubledBidMarks.draw(dice);
 }
 
 void recordCash(storeRecord& store, int week) {

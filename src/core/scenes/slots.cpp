@@ -72,7 +72,7 @@ private:
                 [this, &card, slot] {
                     card.removeChildren();
                     showEmptySlot(card, slot);
-                    game.myData.SL[slot] = game.dice.random(1, 150);
+                    game.myData.SL[slot] = kEmptySlotMarks.draw(game.dice);
                     myApp.saveRoot();
                 },
             .hides = {&view},

@@ -21,6 +21,14 @@ private:
     virtual int roll(int low, int high) = 0;
 };
 
+// A range that more than one rule draws from.
+struct DrawRange {
+    int low;
+    int high;
+
+    int draw(Dice& dice) const { return dice.random(low, high); }
+};
+
 // Gives the same draws for the same seed on every machine.
 class SeededDice : public Dice {
 public:

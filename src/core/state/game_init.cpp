@@ -74,10 +74,10 @@ Stores player(const GameState& g, Level level, Dice& dice) {
         storeRecord& store = p[i];
         store.CN = store.CNS = store.TXB = store.GRH[1] = 10'000 * code(g.LV);
         store.TOD = i;
-        store.SSX = -dice.random(1, 50);
+        store.SSX = -kGrowthMarks.draw(dice);
         store.ML = creditLimit(level);
-        store.EMMS = dice.random(100, 200);
-        store.CC = store.expansionCost(dice.random(10, 25));
+        store.EMMS = kOpenMarks.draw(dice);
+        store.CC = store.expansionCost(kExpansionSteps.draw(dice));
         store.MNTS = std::min(100, 60 + 10 * code(g.LV));
         for (int j : kProducts) store.UP[j] = 50 * j;
     }
@@ -95,7 +95,7 @@ void start(Game& game, Owner owner) {
     for (int i : kStores) game.p[i].CH = Owner{(code(owner) - 1 + i - 1) % kStoreCount + 1};
     game.g.SCR = ResumePoint::PlayersTurn;
     ++game.myData.GP;
-    game.myData.SL[game.myData.SLP] = game.dice.random(151, 300);
+    game.myData.SL[game.myData.SLP] = kUsedSlotMarks.draw(game.dice);
 }
 
 }  // namespace qv::game_init

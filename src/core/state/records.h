@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/state/codes.h"
+#include "core/state/dice.h"
 #include "core/state/one_based.h"
 
 namespace qv {
@@ -20,6 +21,20 @@ inline constexpr int kSlotCount = 6;
 inline constexpr int kHistoryWeeks = 16;
 inline constexpr int kFullGauge = 1000;  // of morale and of reputation
 inline constexpr int kPlayer = 1;        // the player's store; the others are the computer's
+
+// What the rangeFlags and a few other fields are drawn from; the fields below tell which.
+inline constexpr DrawRange kGrowthMarks{1, 50};
+inline constexpr DrawRange kIdleMarks{10, 50};
+inline constexpr DrawRange kDoubledBidMarks{10, 50};
+inline constexpr DrawRange kOpenMarks{100, 200};
+inline constexpr DrawRange kStruckMarks{1, 99};
+inline constexpr DrawRange kStrikeMorale{110, 200};
+inline constexpr DrawRange kUsedSlotMarks{151, 300};
+inline constexpr DrawRange kEmptySlotMarks{1, 150};
+inline constexpr DrawRange kExpansionSteps{10, 25};
+
+// A gauge's points as a share of the full gauge in percent, unrounded.
+inline double gaugePercent(int points) { return points * (100.0 / kFullGauge); }
 
 inline constexpr auto kStores = numbers<1, kStoreCount>();
 inline constexpr auto kComputerStores = numbers<2, kStoreCount>();
@@ -113,12 +128,12 @@ struct storeRecord {
     // Size, building and permits.
     int SS = 1;     // size in steps
     int SSL = 1;    // size at the last expense payment or rollover
-    int SSX = -1;   // 1..50 when it grew at this rollover, else -50..-1
-    int CMP = -33;  // weeks of construction left; idle below 0
+    int SSX = -1;   // kGrowthMarks when it grew at this rollover, else negated
+    int CMP = -33;  // weeks of construction left; idle below 0, at kIdleMarks negated
     Money CC = 0;   // cost of starting an expansion this week
     int PMT = 0;    // building permits held
     Money AB = 0;   // sealed bid in the open auction
-    int DBL = -33;  // 10..50 when the next bid counts double, else -50..-10
+    int DBL = -33;  // kDoubledBidMarks when the next bid counts double, else negated
 
     // Budget levels, and what the last expense payment booked for each.
     int AD = 2;      // advertising level
@@ -133,12 +148,12 @@ struct storeRecord {
     int MNTS = 60;   // condition of the store, 0..100
 
     // Staff.
-    int EMN = 10;       // employees
-    Money EMP = 1'500;  // salary base per employee and week
-    int EMPS = 3;       // pay scale, 1..5
-    Money EMPL = 0;     // wages booked
-    int EMM = 500;      // morale, 0..1000; -200..-110 during a strike
-    int EMMS = 100;     // 100..200 while open, 1..99 while closed by a strike
+    int EMN = 10;               // employees
+    Money EMP = 1'500;          // salary base per employee and week
+    int EMPS = 3;               // pay scale, 1..5
+    Money EMPL = 0;             // wages booked
+    int EMM = 500;              // morale, 0..kFullGauge; kStrikeMorale negated during a strike
+    int EMMS = kOpenMarks.low;  // kOpenMarks while open, kStruckMarks while closed by a strike
 
     // Insurance and reputation.
     bool IN = false;    // insured this week
@@ -146,7 +161,7 @@ struct storeRecord {
     int INC = 2;        // this week's premium level, 1..4
     Money INL = 0;      // premium paid this week
     int INA = 0;        // highest premium level at which cover is bought automatically; 0 is off
-    int REP = 500;      // reputation, 0..1000
+    int REP = 500;      // reputation, 0..kFullGauge
 
     // Per product.
     PerProduct<int> U;                                                           // units in stock
@@ -162,7 +177,7 @@ struct storeRecord {
 
     Money spendable() const { return CN + ML; }
     bool isBankrupt() const { return CN < 0 && ML < -CN; }
-    bool onStrike() const { return EMMS < 100; }
+    bool onStrike() const { return EMMS < kOpenMarks.low; }
     bool sells(int product) const { return !onStrike() && U[product] > 0; }
     bool isBuilding() const { return CMP > 0; }
     bool isIdle() const { return CMP < 0; }  // no construction runs or is about to finish
@@ -171,7 +186,7 @@ struct storeRecord {
     // The part of a price that the cash does not cover.
     Money loanFor(Money price) const { return CN > 0 ? price - CN : price; }
     Money premium() const;  // of this week's insurance
-    // At a price step; the weekly draw gives one from 10 to 25.
+    // At a price step; the weekly draw takes one from kExpansionSteps.
     Money expansionCost(int step) const { return step * 7'500.0 * SS + 75'000; }
     int totalStock() const;
 
@@ -198,7 +213,7 @@ struct SaveRoot {
     int GP = 0;                    // games started
     bool SFX = true;               // sound effects on
     bool MFX = true;               // music on
-    OneBased<int, kSlotCount> SL;  // slot markers: 151..300 used, 1..150 empty
+    OneBased<int, kSlotCount> SL;  // slot markers: kUsedSlotMarks or kEmptySlotMarks
     int SLP = 0;                   // the open slot; 0 before the first game
     int SMSG = 0;                  // how often the slots-full notice was shown; below 0 for never again
     OneBased<Money, 4> HS;         // best score by level code
@@ -207,7 +222,7 @@ struct SaveRoot {
     Stores p;                      // its stores
 
     bool isFirstGame() const { return GP < 2; }
-    bool slotIsUsed(int slot) const { return SL[slot] > 150; }
+    bool slotIsUsed(int slot) const { return SL[slot] >= kUsedSlotMarks.low; }
 
     bool operator==(const SaveRoot&) const = default;
 };

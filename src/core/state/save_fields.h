@@ -158,7 +158,7 @@ void listFields(Is<SaveRoot> auto& myData, auto&& field) {
     field("GP", myData.GP, kCount);
     field("SFX", myData.SFX);
     field("MFX", myData.MFX);
-    field("SL", myData.SL, Between{0, 300});
+    field("SL", myData.SL, Between{0, kUsedSlotMarks.high});
     field("SLP", myData.SLP, Between{0, kSlotCount});
     field("SMSG", myData.SMSG, kPoints);
     field("g", myData.g);

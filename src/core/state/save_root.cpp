@@ -9,7 +9,7 @@ namespace {
 SaveRoot completed(const loadsave::FoundRoot& found, Dice& dice) {
     SaveRoot myData = found.myData;
     if (!found.keys.contains("SL")) {
-        for (int& marker : myData.SL) marker = dice.random(1, 150);
+        for (int& marker : myData.SL) marker = kEmptySlotMarks.draw(dice);
     }
     if (!found.keys.contains("g")) myData.g = game_init::newGame();
     if (!found.keys.contains("p")) myData.p = game_init::player(myData.g, Level::None, dice);
@@ -26,7 +26,7 @@ void recoverSlots(SaveRoot& myData, loadsave::SaveFiles& files, Dice& dice) {
     int first = 0;
     for (int slot : kSlots) {
         if (!files.loadSlot(slot)) continue;
-        if (!myData.slotIsUsed(slot)) myData.SL[slot] = dice.random(151, 300);
+        if (!myData.slotIsUsed(slot)) myData.SL[slot] = kUsedSlotMarks.draw(dice);
         if (first == 0) first = slot;
     }
     if (first == 0) return;

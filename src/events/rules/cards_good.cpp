@@ -211,7 +211,7 @@ eventCard doubledBid(const Dealer& d) {
          "You never told anyone what you saw at the palace. In return, the Grand Supremo will double your bid in the "
          "next auction."},
     });
-    d.store.DBL = d.dice.random(10, 50);
+    d.store.DBL = kDoubledBidMarks.draw(d.dice);
     if (d.store.AB > 0) {
         words.cardText = "Recognizing your public service, the Grand Supremo doubled your bid in the auction to " +
                          dollars(2 * d.store.AB) + ".  If you win the bid, he will pay the difference.";

@@ -14,12 +14,12 @@ void grantRaise(const Dealer& d, int percent) {
 }
 
 void closeStore(const Dealer& d) {
-    d.store.EMM = -d.dice.random(110, 200);
-    d.store.EMMS = d.dice.random(1, 99);
+    d.store.EMM = -kStrikeMorale.draw(d.dice);
+    d.store.EMMS = kStruckMarks.draw(d.dice);
     d.store.EMPL = 0;
 }
 
-void openStore(const Dealer& d) { d.store.EMMS = d.dice.random(100, 200); }
+void openStore(const Dealer& d) { d.store.EMMS = kOpenMarks.draw(d.dice); }
 
 void backDown(const Dealer& d) {
     d.store.EMM = std::clamp(d.store.EMM - 150, 0, 500);
