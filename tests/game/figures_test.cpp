@@ -182,6 +182,17 @@ TEST_F(Figures, WordsAndShelvesChangeAtTheirBoundaries) {
         }
     }
 
+    // A tenth of the gauge, rounded down, and never below 0.
+    const std::tuple<const char*, int storeRecord::*, int, const char*> tenths[] = {
+        {"marketing", &storeRecord::REP, 789, "My Reputation:  78%"},
+        {"labor", &storeRecord::EMM, 789, "Morale:  78%"},
+        {"labor", &storeRecord::EMM, -170, "Morale:  0%"}};
+    for (const auto& [screen, gauge, value, reading] : tenths) {
+        player().*gauge = value;
+        enter(screen);
+        EXPECT_THAT(texts(), Contains(reading)) << value;
+    }
+
     player().SS = 1;
     g().BSS = 100;
     player().U = {};
@@ -220,6 +231,7 @@ TEST_F(Figures, NamesWearTheirOwnersColoursAndPricesThoseOfTheirNotes) {
         {{"wholesaler", "row3"}, "Profit Estimate: $813", kBlue},
         {{"myStore", "row4"}, "Profit Estimate: $813", kGrey},
         {{"myStore"}, "$1,583", kBlue},
+        {{"myStore"}, "$2,333", kGrey},
     };
     for (const auto& [road, line, color] : cases) {
         visit(road);

@@ -44,7 +44,9 @@ TEST_F(Side, TheSoundSettingSurvivesARestartByAnyWayOut) {
     EXPECT_THAT(takeEffects(), IsEmpty());
     press("settings");
     EXPECT_THAT(texts(), Contains("Sound Off"));
-    press("sound", "close");
+    press("sound");
+    EXPECT_THAT(texts(), Contains("Sound On"));
+    press("close");
     EXPECT_EQ(takeEffects(), (Effects{"sound SND/mp3Theme.mp3", "write data.json"}));
 
     press("settings", "close");

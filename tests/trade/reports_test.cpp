@@ -27,6 +27,7 @@ protected:
 
 TEST_F(Reports, CoinsFlyWhenTheProfitCoversTheOverhead) {
     const std::tuple<Money, const char*, int, bool> cases[] = {{-40, "Loss from Sale: $40", 0, false},
+                                                               {0, "Profit from Sale: $0", 0, false},
                                                                {1'500, "Profit from Sale: $1,500", 2, false},
                                                                {2'700, "Profit from Sale: $2,700", 7, true}};
     for (const auto& [profit, line, coins, sound] : cases) {

@@ -46,6 +46,8 @@ TEST_F(TradeRules, APurchaseIsCheckedAgainstOfferThenRoomThenMoney) {
 TEST_F(TradeRules, TheArrowsTakeSmallerStepsTowardsTheirEnds) {
     EXPECT_THAT(walk(0, [](double units) { return moreUnits(units, 400); }),
                 ElementsAre(50, 100, 150, 200, 250, 300, 325, 350, 375, 400));
+    EXPECT_THAT(walk(25, [](double units) { return moreUnits(units, 44); }),
+                ElementsAre(35, 36, 37, 38, 39, 40, 41, 42, 43, 44));
     EXPECT_THAT(walk(205, fewerUnits), ElementsAre(155, 130, 105, 80, 70, 60, 50, 40, 30, 20, 10, 5, 4, 3, 2, 1, 0));
     EXPECT_EQ(moreUnits(500, 400), 500);
 

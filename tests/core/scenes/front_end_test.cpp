@@ -143,6 +143,7 @@ TEST_F(FrontEnd, DeletingASlotAsksFirstAndOnlyClearsItsMarker) {
     press("delete2", "CANCEL");
     EXPECT_THAT(takeEffects(), IsEmpty());
 
+    dice.load({150});  // the highest marker of an empty slot
     press("delete2", "YES");
     EXPECT_EQ(takeEffects(), Effects{"write data.json"});
     EXPECT_TRUE(myData().slotIsUsed(1) && !myData().slotIsUsed(2) && myApp().files.loadSlot(2));

@@ -92,6 +92,9 @@ TEST_F(Endings, ANewBestScoreIsWrittenAtOnce) {
     myData().HS[code(Level::Beginner)] = 250'001;
     enter("event_winner");
     EXPECT_EQ(myData().HS[code(Level::Beginner)], 250'001) << "a lower score does not replace it";
+
+    closeWith(12e6, 13e6, 5e6);
+    EXPECT_EQ(myData().HS[code(Level::Beginner)], 0) << "nor does a loser's";
 }
 
 TEST_F(Endings, PlayingOnSavesTheNewPointAndAsksOnlyWinnersOnlineForARating) {
