@@ -27,7 +27,7 @@ public:
     virtual SoundHandle loadStream(const std::string& file) = 0;
 
     virtual void play(SoundHandle sound, Playback playback) = 0;
-    // Silences every channel.
+    // Fades every channel out, the music too, in a fraction of a second.
     virtual void stop() = 0;
 
     double volume() const { return volume_; }

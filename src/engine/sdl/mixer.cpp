@@ -10,6 +10,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kChannels = 16;
+// Long enough not to click, short enough that the next screen starts in quiet.
+constexpr int kFadeOutMs = 200;
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -61,6 +63,8 @@ void Mixer::play(SoundHandle sound, Playback playback) {
     const Loaded& loaded = sounds_.at(sound.id - 1);
     const int repeats = playback.loop ? -1 : 0;
     if (loaded.stream) {
+        // New music would wait for the old one to finish fading out.
+        if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
         Mix_PlayMusic(loaded.stream.get(), repeats);
     } else {
         Mix_PlayChannel(playback.channel - 1, loaded.chunk.get(), repeats);
@@ -69,8 +73,8 @@ void Mixer::play(SoundHandle sound, Playback playback) {
 
 void Mixer::stop() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    Mix_FadeOutChannel(-1, kFadeOutMs);
+    Mix_FadeOutMusic(kFadeOutMs);
 }
 
 void Mixer::applyVolume(double volume) {
