@@ -18,6 +18,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,21 +145,24 @@ Figures measure(const Sound& sound, bool looped) {
 struct Sum {
     int peak = 0;     // of the sum before the clamp
     int clipped = 0;  // samples that the clamp cut
-};
 
-void addInto(std::vector<int>& sum, const Sound& sound, std::size_t offsetFrames) {
-    if (sum.size() < 2 * offsetFrames + sound.samples.size()) sum.resize(2 * offsetFrames + sound.samples.size());
-    for (std::size_t i = 0; i < sound.samples.size(); ++i) sum[2 * offsetFrames + i] += sound.samples[i];
-}
-
-Sum clampOf(const std::vector<int>& sum) {
-    Sum result;
-    for (int sample : sum) {
-        result.peak = std::max(result.peak, std::abs(sample));
-        result.clipped +=
+    void add(int sample) {
+        peak = std::max(peak, std::abs(sample));
+        clipped +=
             sample > std::numeric_limits<std::int16_t>::max() || sample < std::numeric_limits<std::int16_t>::min();
     }
-    return result;
+};
+
+// Sounds started at the given frames.
+Sum sumOf(const std::vector<std::pair<const Sound*, std::size_t>>& starts) {
+    std::vector<int> mix;
+    for (const auto& [sound, at] : starts) {
+        mix.resize(std::max(mix.size(), 2 * at + sound->samples.size()));
+        for (std::size_t i = 0; i < sound->samples.size(); ++i) mix[2 * at + i] += sound->samples[i];
+    }
+    Sum sum;
+    for (int sample : mix) sum.add(sample);
+    return sum;
 }
 
 // The second sound starting while the first plays, from both starting together to the first one's end.
@@ -167,12 +171,7 @@ Sum worstOverlap(const Sound& first, const Sound& second, std::size_t step, std:
     for (std::size_t offset = 0; offset < first.frames(); offset += step) {
         Sum sum;
         const std::size_t overlap = std::min(first.frames() - offset, second.frames());
-        for (std::size_t i = 0; i < 2 * overlap; ++i) {
-            const int sample = first.samples[2 * offset + i] + second.samples[i];
-            sum.peak = std::max(sum.peak, std::abs(sample));
-            sum.clipped +=
-                sample > std::numeric_limits<std::int16_t>::max() || sample < std::numeric_limits<std::int16_t>::min();
-        }
+        for (std::size_t i = 0; i < 2 * overlap; ++i) sum.add(first.samples[2 * offset + i] + second.samples[i]);
         if (sum.clipped > worst.clipped || (sum.clipped == worst.clipped && sum.peak > worst.peak)) {
             worst = sum;
             *worstOffset = offset;
@@ -265,9 +264,9 @@ int main(int argc, char** argv) {
     fmt::print("{} pairs: the loudest sum is {} at {} ms, {:.1f} dBFS; {} pairs clip\n", pairs, worst.pair,
                worst.offset * 1000 / kRate, dbfs(worst.sum.peak), clippingPairs);
 
-    std::vector<int> bursts;
-    for (int ms : kBurstsMs) addInto(bursts, sounds["Fireworks"], static_cast<std::size_t>(ms) * kRate / 1000);
-    const Sum fireworks = clampOf(bursts);
+    std::vector<std::pair<const Sound*, std::size_t>> bursts;
+    for (int ms : kBurstsMs) bursts.emplace_back(&sounds["Fireworks"], static_cast<std::size_t>(ms) * kRate / 1000);
+    const Sum fireworks = sumOf(bursts);
     fmt::print("five fireworks: {:.1f} dBFS, {} samples clipped\n", dbfs(fireworks.peak), fireworks.clipped);
     if (fireworks.clipped) fault("the fireworks clip");
 
