@@ -13,7 +13,7 @@ struct SoundHandle {
 };
 
 struct Playback {
-    int channel = 0;  // 0 for any that is free; a channel asked for by number drops what it was playing
+    int channel = 0;  // 0 for the first that is free; one asked for by number, from 1, drops what it was playing
     bool loop = false;
 };
 

@@ -100,6 +100,13 @@ TEST_F(Mixing, EffectsAndMusicPlayAtTheVolume) {
         EXPECT_EQ(loudestFor(150ms), atVolume(volume)) << "music at " << volume;
         Mix_HaltMusic();
     }
+
+    // As the volume keys change it.
+    mixer.play(effect, {.loop = true});
+    mixer.play(music, {.loop = true});
+    mixer.setVolume(0.5);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(loudestFor(100ms), 2 * atVolume(0.5));
 }
 
 TEST_F(Mixing, EffectsTakeAFreeChannelEachAndANumberedChannelDropsWhatItPlayed) {
@@ -113,6 +120,12 @@ TEST_F(Mixing, EffectsTakeAFreeChannelEachAndANumberedChannelDropsWhatItPlayed) 
     EXPECT_EQ(loudestFor(150ms), kLevel);
     mixer.play(effect, {.channel = 4});
     EXPECT_EQ(loudestFor(150ms), 2 * kLevel);
+    Mix_HaltChannel(-1);
+
+    // Of channels all free, an effect takes the first.
+    mixer.play(effect, {});
+    mixer.play(effect, {.channel = 1});
+    EXPECT_EQ(loudestFor(150ms), kLevel);
 }
 
 TEST_F(Mixing, StoppingFadesOutInAFractionOfASecond) {
@@ -127,6 +140,17 @@ TEST_F(Mixing, StoppingFadesOutInAFractionOfASecond) {
     EXPECT_GT(loudest({fading.begin(), at(40)}), kLevel);
     EXPECT_LT(loudest({at(100), at(150)}), 2 * kLevel * 3 / 4);
     EXPECT_EQ(loudest({at(400), fading.end()}), 0);
+}
+
+TEST_F(Mixing, AVolumeSetWhileEffectsFadeOutHoldsForTheNext) {
+    for (int i = 0; i < 3; ++i) mixer.play(effect, {.loop = true});
+    std::this_thread::sleep_for(50ms);
+    mixer.stop();
+    mixer.setVolume(0.5);
+    std::this_thread::sleep_for(300ms);
+
+    for (int i = 0; i < 3; ++i) mixer.play(effect, {});
+    EXPECT_EQ(loudestFor(100ms), 3 * atVolume(0.5));
 }
 
 TEST_F(Mixing, MusicStartedAsTheOldFadesOutStartsAtOnce) {

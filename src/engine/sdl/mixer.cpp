@@ -67,7 +67,12 @@ void Mixer::play(SoundHandle sound, Playback playback) {
         if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
         Mix_PlayMusic(loaded.stream.get(), repeats);
     } else {
-        Mix_PlayChannel(playback.channel - 1, loaded.chunk.get(), repeats);
+        const int channel = playback.channel > 0 ? playback.channel - 1 : Mix_GroupAvailable(-1);
+        if (channel < 0) return;
+        // A channel that ends a fade takes back the volume it had when the fade began, whatever was set since.
+        Mix_HaltChannel(channel);
+        Mix_Volume(channel, level_);
+        Mix_PlayChannel(channel, loaded.chunk.get(), repeats);
     }
 }
 
@@ -79,9 +84,9 @@ void Mixer::stop() {
 
 void Mixer::applyVolume(double volume) {
     if (!open_) return;
-    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    Mix_Volume(-1, level);
-    Mix_VolumeMusic(level);
+    level_ = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    Mix_Volume(-1, level_);
+    Mix_VolumeMusic(level_);
 }
 
 }  // namespace engine::sdl
