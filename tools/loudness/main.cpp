@@ -153,16 +153,19 @@ struct Sum {
     }
 };
 
-// Sounds started at the given frames.
-Sum sumOf(const std::vector<std::pair<const Sound*, std::size_t>>& starts) {
+// Sounds started at the given frames, added up and clamped.
+Sound mixOf(std::string name, const std::vector<std::pair<const Sound*, std::size_t>>& starts, Sum* sum) {
     std::vector<int> mix;
     for (const auto& [sound, at] : starts) {
         mix.resize(std::max(mix.size(), 2 * at + sound->samples.size()));
         for (std::size_t i = 0; i < sound->samples.size(); ++i) mix[2 * at + i] += sound->samples[i];
     }
-    Sum sum;
-    for (int sample : mix) sum.add(sample);
-    return sum;
+    Sound mixed{std::move(name), {}};
+    for (int sample : mix) {
+        sum->add(sample);
+        mixed.samples.push_back(static_cast<std::int16_t>(std::clamp<int>(sample, INT16_MIN, INT16_MAX)));
+    }
+    return mixed;
 }
 
 // The second sound starting while the first plays, from both starting together to the first one's end.
@@ -239,36 +242,41 @@ int main(int argc, char** argv) {
     if (theme < kQuietestTheme) fault(fmt::format("the theme is quieter than {} LUFS", kQuietestTheme));
     if (std::abs(cards - theme) > kCardsToTheme) fault("the card sounds and the theme are too far apart");
 
-    // Every pair that can sound together, the second starting every 5 ms while the first plays.
+    Sum fireworks;
+    std::vector<std::pair<const Sound*, std::size_t>> bursts;
+    for (int ms : kBurstsMs) bursts.emplace_back(&sounds["Fireworks"], static_cast<std::size_t>(ms) * kRate / 1000);
+    sounds["the five Fireworks"] = mixOf("the five Fireworks", bursts, &fireworks);
+    fmt::print("the five fireworks: {:.1f} dBFS, {} samples clipped\n", dbfs(fireworks.peak), fireworks.clipped);
+    if (fireworks.clipped) fault("the fireworks clip");
+
+    // Every pair that can sound together, the second starting every 5 ms while the first plays. Going home starts
+    // the theme at once, while the last screen's sound may ring on.
+    std::vector<std::pair<std::string, std::string>> pairs;
     std::vector<std::string> overlapping = kCardSounds;
     overlapping.insert(overlapping.end(), kTaps.begin(), kTaps.end());
+    for (const std::string& first : overlapping) {
+        for (const std::string& second : overlapping) pairs.emplace_back(first, second);
+        pairs.emplace_back(first, "Theme");
+    }
+    pairs.emplace_back("the five Fireworks", "Theme");
     struct Worst {
         std::string pair;
         std::size_t offset = 0;
         Sum sum;
     } worst;
-    int pairs = 0, clippingPairs = 0;
-    for (const std::string& first : overlapping) {
-        for (const std::string& second : overlapping) {
-            std::size_t offset = 0;
-            const Sum sum = worstOverlap(sounds[first], sounds[second], kRate / 200, &offset);
-            ++pairs;
-            if (sum.clipped) {
-                ++clippingPairs;
-                fault(fmt::format("{} then {} at {} ms clip {} samples, the sum reaching {:+.1f} dBFS", first, second,
-                                  offset * 1000 / kRate, sum.clipped, dbfs(sum.peak)));
-            }
-            if (sum.peak > worst.sum.peak) worst = {first + " then " + second, offset, sum};
+    int clippingPairs = 0;
+    for (const auto& [first, second] : pairs) {
+        std::size_t offset = 0;
+        const Sum sum = worstOverlap(sounds[first], sounds[second], kRate / 200, &offset);
+        if (sum.clipped) {
+            ++clippingPairs;
+            fault(fmt::format("{} then {} at {} ms clip {} samples, the sum reaching {:+.1f} dBFS", first, second,
+                              offset * 1000 / kRate, sum.clipped, dbfs(sum.peak)));
         }
+        if (sum.peak > worst.sum.peak) worst = {first + " then " + second, offset, sum};
     }
-    fmt::print("{} pairs: the loudest sum is {} at {} ms, {:.1f} dBFS; {} pairs clip\n", pairs, worst.pair,
+    fmt::print("{} pairs: the loudest sum is {} at {} ms, {:.1f} dBFS; {} pairs clip\n", pairs.size(), worst.pair,
                worst.offset * 1000 / kRate, dbfs(worst.sum.peak), clippingPairs);
-
-    std::vector<std::pair<const Sound*, std::size_t>> bursts;
-    for (int ms : kBurstsMs) bursts.emplace_back(&sounds["Fireworks"], static_cast<std::size_t>(ms) * kRate / 1000);
-    const Sum fireworks = sumOf(bursts);
-    fmt::print("five fireworks: {:.1f} dBFS, {} samples clipped\n", dbfs(fireworks.peak), fireworks.clipped);
-    if (fireworks.clipped) fault("the fireworks clip");
 
     Mix_CloseAudio();
     SDL_Quit();
