@@ -13,7 +13,7 @@ struct SoundHandle {
 };
 
 struct Playback {
-    int channel = 0;  // 0 for any that is free; a channel asked for by number drops what it was playing
+    int channel = 0;  // 0 for the first that is free; one asked for by number, from 1, drops what it was playing
     bool loop = false;
 };
 
@@ -27,7 +27,7 @@ public:
     virtual SoundHandle loadStream(const std::string& file) = 0;
 
     virtual void play(SoundHandle sound, Playback playback) = 0;
-    // Silences every channel.
+    // Fades every channel out, the music too, in a fraction of a second.
     virtual void stop() = 0;
 
     double volume() const { return volume_; }

@@ -3,6 +3,7 @@
 #include "core/state/product.h"
 #include "events/rules/card_numbers.h"
 #include "support/playtest.h"
+#include "support/today.h"
 #include "support/varied_game.h"
 
 namespace qv::test {
@@ -60,7 +61,7 @@ TEST_F(Figures, EachScreenShowsItsOwnInOrder) {
     };
     // clang-format off
     const Case cases[] = {
-        {{"newOrContinue"}, {"New Game", "New Game", "New Game", loadsave::getdate(), "New Game", "New Game"},
+        {{"newOrContinue"}, {"New Game", "New Game", "New Game", today(), "New Game", "New Game"},
          "PNG/s_player5.png"},
         {{"myStats"}, {"Beginner:", "94,400", "Intermediate:", "83,300", "Expert:", "72,200", "Master:", "61,100"}},
         {{"acOption"}, {"Music Off"}},

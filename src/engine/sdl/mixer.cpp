@@ -10,6 +10,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kChannels = 16;
+// Long enough not to click, short enough that the next screen starts in quiet.
+constexpr int kFadeOutMs = 200;
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -61,23 +63,30 @@ void Mixer::play(SoundHandle sound, Playback playback) {
     const Loaded& loaded = sounds_.at(sound.id - 1);
     const int repeats = playback.loop ? -1 : 0;
     if (loaded.stream) {
+        // New music would wait for the old one to finish fading out.
+        if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
         Mix_PlayMusic(loaded.stream.get(), repeats);
     } else {
-        Mix_PlayChannel(playback.channel - 1, loaded.chunk.get(), repeats);
+        const int channel = playback.channel > 0 ? playback.channel - 1 : Mix_GroupAvailable(-1);
+        if (channel < 0) return;
+        // A channel that ends a fade takes back the volume it had when the fade began, whatever was set since.
+        Mix_HaltChannel(channel);
+        Mix_Volume(channel, level_);
+        Mix_PlayChannel(channel, loaded.chunk.get(), repeats);
     }
 }
 
 void Mixer::stop() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    Mix_FadeOutChannel(-1, kFadeOutMs);
+    Mix_FadeOutMusic(kFadeOutMs);
 }
 
 void Mixer::applyVolume(double volume) {
     if (!open_) return;
-    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    Mix_Volume(-1, level);
-    Mix_VolumeMusic(level);
+    level_ = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    Mix_Volume(-1, level_);
+    Mix_VolumeMusic(level_);
 }
 
 }  // namespace engine::sdl

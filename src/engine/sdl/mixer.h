@@ -26,6 +26,7 @@ private:
 
     std::filesystem::path folder_;
     bool open_;
+    int level_ = 128;  // of every channel and the music, out of 128
     std::vector<Loaded> sounds_;
 };
 

@@ -126,6 +126,27 @@ TEST_F(Endings, TheFinalRoundEndsInFireworksThatStopWithTheScreen) {
     EXPECT_EQ(std::ranges::count(takeEffects(), "sound SND/mp3Fireworks.mp3"), 2);
 }
 
+TEST_F(Endings, TheLastScreenSaysBillionExactlyOnlyOfAWinnerWhoHasExactlyThat) {
+    const std::string won = "You made it to the very end with ";
+    const char* dare = "You won Beginner.  Now can you beat Intermediate?";
+    const std::tuple<Money, Money, Money, std::string, std::string, std::string> cases[] = {
+        {1e9, 0, 1e9, "Congratulations", won + "$1 billion in profits!", dare},
+        {1e9 + 1, 0, 1e9, "Congratulations", won + "over $1 billion in profits!", dare},
+        {2e9, 0, 1.9e9, "Congratulations", won + "over $1 billion in profits!", dare},
+        {0, 1e9, 1e9, "Game Over", "Siggy made it to the very end with over $1 billion in profits!",
+         "Kudos on playing to the end.  Ready for another try?"},
+    };
+    for (const auto& [playersCash, rivalsCash, winningPoint, title, sum, last] : cases) {
+        closeWith(playersCash, rivalsCash, winningPoint);
+        EXPECT_THAT(texts(), Contains(HasSubstr("the FINAL ROUND."))) << playersCash;
+        touch("OK");
+        harness->wait(800ms);
+        EXPECT_EQ(texts(), (std::vector<std::string>{title, sum, last, "OK"})) << playersCash;
+    }
+    closeWith(2e9, 0, 9e8);
+    EXPECT_THAT(texts(), Contains(HasSubstr("won this round.")));
+}
+
 TEST_F(Endings, TheWinnerIsDaredToTheNextLevel) {
     closeWith(1e9, 0, 1e9);
     const std::pair<Level, const char*> dares[] = {{Level::Beginner, "Now can you beat Intermediate?"},

@@ -11,6 +11,7 @@
 #include "core/state/save_root.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
+#include "support/today.h"
 #include "support/varied_game.h"
 
 namespace qv {
@@ -167,7 +168,7 @@ TEST_F(Saves, HoldEachFieldUnderItsOwnName) {
 
 TEST_F(Saves, ArePlainJsonWithWholeNumbersAndNoAbsentFields) {
     EXPECT_THAT(read("g1.json"), HasSubstr(R"("ACW":[0,0],"ACS":[0,0],"ACH":125000,"WP":5000000,)"));
-    EXPECT_THAT(read("g1.json"), testing::ContainsRegex(R"("DST":"[01][0-9]-[0-3][0-9]-2[0-9]{3}")"));
+    EXPECT_THAT(read("g1.json"), HasSubstr(R"("DST":")" + test::today() + '"'));
     EXPECT_THAT(read("g1.json"), Not(HasSubstr("tut")));
     EXPECT_THAT(read("p1.json"), Not(HasSubstr(".")));
     EXPECT_EQ(Json::parse(read("p1.json")).at(5).at("UP").at(49), 2500);

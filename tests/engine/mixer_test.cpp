@@ -1,0 +1,172 @@
+// The mixer as the player hears it: what SDL_mixer hands the audio device, caught after the mix.
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/sdl/mixer.h"
+#include "support/temp_folder.h"
+
+namespace engine::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kRate = 44100;
+constexpr int kLevel = 8000;  // of a sample, in a file
+
+// A stereo WAV file whose every sample is the same, which makes a sum easy to read.
+void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds length) {
+    const auto frames = static_cast<std::uint32_t>(kRate * length.count() / 1000);
+    const std::uint32_t bytes = frames * 4;
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&out](std::uint32_t value, int size) { out.write(reinterpret_cast<const char*>(&value), size); };
+    out << "RIFF";
+    put(36 + bytes, 4);
+    out << "WAVEfmt ";
+    put(16, 4), put(1, 2), put(2, 2), put(kRate, 4), put(kRate * 4, 4), put(4, 2), put(16, 2);
+    out << "data";
+    put(bytes, 4);
+    for (std::uint32_t i = 0; i < 2 * frames; ++i) put(kLevel, 2);
+}
+
+class Mixing : public testing::Test {
+protected:
+    Mixing() {
+        writeFlatWav(folder.path() / "short.wav", 2s);
+        writeFlatWav(folder.path() / "long.wav", 4s);
+        effect = mixer.loadSound("short.wav");
+        music = mixer.loadStream("long.wav");
+        Mix_SetPostMix(&Mixing::listen, this);
+    }
+    ~Mixing() override { Mix_SetPostMix(nullptr, nullptr); }
+
+    static void listen(void* self, Uint8* stream, int bytes) {
+        auto& heard = static_cast<Mixing*>(self)->heard_;
+        const std::scoped_lock lock(heard.lock);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+        heard.samples.insert(heard.samples.end(), samples, samples + bytes / 2);
+    }
+
+    // Every sample mixed from now on, at the device's pace, until the time has passed.
+    std::vector<int> listenFor(std::chrono::milliseconds time) {
+        forget();
+        std::this_thread::sleep_for(time);
+        const std::scoped_lock lock(heard_.lock);
+        return {heard_.samples.begin(), heard_.samples.end()};
+    }
+    void forget() {
+        const std::scoped_lock lock(heard_.lock);
+        heard_.samples.clear();
+    }
+    int loudestFor(std::chrono::milliseconds time) { return loudest(listenFor(time)); }
+
+    static int loudest(const std::vector<int>& samples) {
+        return samples.empty() ? 0 : std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); });
+    }
+
+    // The level of a file's samples after the mixer's volume.
+    static int atVolume(double volume) { return static_cast<int>(kLevel * std::lround(volume * 128) / 128); }
+
+    struct Heard {
+        std::mutex lock;
+        std::vector<std::int16_t> samples;
+    };
+
+    const bool dummyDevice_ = setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
+    qv::test::TempFolder folder;
+    sdl::Mixer mixer{folder.path()};
+    SoundHandle effect;
+    SoundHandle music;
+    Heard heard_;
+};
+
+TEST_F(Mixing, EffectsAndMusicPlayAtTheVolume) {
+    ASSERT_TRUE(effect && music);
+    for (const double volume : {1.0, 0.5, 0.2}) {
+        mixer.setVolume(volume);
+        mixer.play(effect, {});
+        EXPECT_EQ(loudestFor(150ms), atVolume(volume)) << "effect at " << volume;
+        Mix_HaltChannel(-1);
+
+        mixer.play(music, {.channel = 1, .loop = true});
+        EXPECT_EQ(loudestFor(150ms), atVolume(volume)) << "music at " << volume;
+        Mix_HaltMusic();
+    }
+
+    // As the volume keys change it.
+    mixer.play(effect, {.loop = true});
+    mixer.play(music, {.loop = true});
+    mixer.setVolume(0.5);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(loudestFor(100ms), 2 * atVolume(0.5));
+}
+
+TEST_F(Mixing, EffectsTakeAFreeChannelEachAndANumberedChannelDropsWhatItPlayed) {
+    mixer.play(effect, {});
+    mixer.play(effect, {});
+    EXPECT_EQ(loudestFor(150ms), 2 * kLevel);
+    Mix_HaltChannel(-1);
+
+    mixer.play(effect, {.channel = 3});
+    mixer.play(effect, {.channel = 3});
+    EXPECT_EQ(loudestFor(150ms), kLevel);
+    mixer.play(effect, {.channel = 4});
+    EXPECT_EQ(loudestFor(150ms), 2 * kLevel);
+    Mix_HaltChannel(-1);
+
+    // Of channels all free, an effect takes the first.
+    mixer.play(effect, {});
+    mixer.play(effect, {.channel = 1});
+    EXPECT_EQ(loudestFor(150ms), kLevel);
+}
+
+TEST_F(Mixing, StoppingFadesOutInAFractionOfASecond) {
+    mixer.play(effect, {.loop = true});
+    mixer.play(music, {.loop = true});
+    EXPECT_EQ(loudestFor(100ms), 2 * kLevel);
+
+    mixer.stop();
+    const std::vector<int> fading = listenFor(600ms);
+    ASSERT_GT(fading.size(), 2u * kRate * 400 / 1000);
+    const auto at = [&fading](int ms) { return fading.begin() + 2 * kRate * ms / 1000; };
+    EXPECT_GT(loudest({fading.begin(), at(40)}), kLevel);
+    EXPECT_LT(loudest({at(100), at(150)}), 2 * kLevel * 3 / 4);
+    EXPECT_EQ(loudest({at(400), fading.end()}), 0);
+}
+
+TEST_F(Mixing, AVolumeSetWhileEffectsFadeOutHoldsForTheNext) {
+    for (int i = 0; i < 3; ++i) mixer.play(effect, {.loop = true});
+    std::this_thread::sleep_for(50ms);
+    mixer.stop();
+    mixer.setVolume(0.5);
+    std::this_thread::sleep_for(300ms);
+
+    for (int i = 0; i < 3; ++i) mixer.play(effect, {});
+    EXPECT_EQ(loudestFor(100ms), 3 * atVolume(0.5));
+}
+
+TEST_F(Mixing, MusicStartedAsTheOldFadesOutStartsAtOnce) {
+    const SoundHandle other = mixer.loadStream("short.wav");
+    for (const SoundHandle next : {other, music}) {
+        mixer.play(music, {.loop = true});
+        std::this_thread::sleep_for(50ms);
+        mixer.stop();
+
+        const auto start = std::chrono::steady_clock::now();
+        mixer.play(next, {.loop = true});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(loudestFor(100ms), kLevel);
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
