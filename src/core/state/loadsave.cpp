@@ -92,16 +92,27 @@ bool setAside(const fs::path& file) try {
 
 // The two files of a slot change as one. Both are staged, the game state first, and the renaming of the game state is
 // the moment of the save. So whatever cuts a save short, what is left tells on which side of that moment it ended: a
-// staged game state belongs to a save that never happened, and staged stores alone to one that did.
+// staged game state belongs to a save that never happened, and staged stores alone to one that did, provided that they
+// are whole and were staged after the game state in place. Staged stores that are not, whatever left them, are set
+// aside, and the saved ones stay.
 struct SlotPair {
     SlotPair(const fs::path& folder, int slot)
         : g(folder / fmt::format("g{}.json", slot)), p(folder / fmt::format("p{}.json", slot)) {}
 
-    bool storesLagBehind() const { return p.isStaged() && !g.isStaged(); }
+    bool storesAreLeftAlone() const { return p.isStaged() && !g.isStaged(); }
+
+    bool storesFinishTheSave() const {
+        if (!storesAreLeftAlone()) return false;
+        std::error_code unknown;
+        const auto staged = fs::last_write_time(p.stagedPath(), unknown);
+        const auto saved = fs::last_write_time(g.path(), unknown);
+        return !unknown && staged >= saved && loadTable(p.stagedPath(), parseStores);
+    }
 
     // Finishes or takes back a save that was cut short.
     void settle() const {
-        if (storesLagBehind()) return p.commit();
+        if (storesFinishTheSave()) return p.commit();
+        if (storesAreLeftAlone() && !setAside(p.stagedPath())) return;  // not used, and replaced by the next save
         p.discard();  // first, or the stores would be left alone and pass for saved
         g.discard();
     }
@@ -194,7 +205,7 @@ std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
 
     auto g = loadTable(pair.g.path(), parseGameState);
     // In a folder that cannot be written, the stores of an unfinished save are still where they were staged.
-    const auto p = loadTable(pair.storesLagBehind() ? pair.p.stagedPath() : pair.p.path(), parseStores);
+    const auto p = loadTable(pair.storesFinishTheSave() ? pair.p.stagedPath() : pair.p.path(), parseStores);
     if (!g || !p) {
         // Both, as neither is of any use without the other.
         keep(pair.g.path());

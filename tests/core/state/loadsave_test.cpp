@@ -21,6 +21,7 @@ using Json = nlohmann::json;
 using test::FullDisk;
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::chrono_literals;
 
 // The superuser may read anything, so while this lives a test that runs as one is somebody else.
 class OrdinaryUser {
@@ -242,6 +243,51 @@ TEST_F(Saves, ASlotIsOldOrNewWhereverASaveWasKilled) {
             EXPECT_FALSE(fs::exists(path("p1.json.tmp")));
         }
     }
+}
+
+TEST_F(Saves, StagedStoresReplaceTheSavedOnesOnlyWhenWholeAndOfTheSameSave) {
+    moveToWeek(4);
+    files.saveSlot(myData);
+    const std::string stale = read("p1.json");
+    moveToWeek(6);
+    files.saveSlot(myData);
+    const std::string p = read("p1.json");
+    const test::TempFolder elsewhere;
+    const fs::path outside = elsewhere.path() / "stores.json";
+
+    const std::pair<std::function<void()>, std::string> leftovers[] = {
+        {[&] { write("p1.json.tmp", p.substr(0, 99)); }, p.substr(0, 99)},
+        {[&] {
+             write("p1.json.tmp", stale);
+             fs::last_write_time(path("p1.json.tmp"), fs::last_write_time(path("g1.json")) - 1h);
+         },
+         stale},
+        {[&] {
+             std::ofstream(outside) << p;
+             fs::create_symlink(outside, path("p1.json.tmp"));
+         },
+         ""},
+    };
+    for (const auto& [leaveBehind, keptAside] : leftovers) {
+        moveToWeek(5);
+        ASSERT_TRUE(files.saveSlot(myData));
+        leaveBehind();
+        stderrOf([&] { EXPECT_EQ(savedWeek(), 5); });
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path("p1.json.tmp"))));
+        if (!keptAside.empty()) {
+            EXPECT_TRUE(read("p1.json.tmp.bad") == keptAside);
+        }
+        fs::remove(path("p1.json.tmp.bad"));
+    }
+    EXPECT_EQ((std::ostringstream() << std::ifstream(outside).rdbuf()).str(), p);
+
+    // A link left under a staged name leads nowhere the game may write.
+    for (const char* name : {"g1.json.tmp", "p1.json.tmp", "data.json.tmp"}) {
+        fs::create_symlink(elsewhere.path() / name, path(name));
+    }
+    EXPECT_TRUE(files.saveSlot(myData) && files.saveRoot(myData));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 1);
+    EXPECT_EQ(savedWeek(), 5);
 }
 
 TEST_F(Saves, ASlotStaysAPairWhenItsStoresCannotBeRenamed) {
