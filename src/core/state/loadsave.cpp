@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 #include "core/state/save_json.h"
 #include "core/state/staged_file.h"
@@ -22,6 +23,22 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRootName = "data.json";
 constexpr std::uintmax_t kLargestFile = 1 << 20;  // some fifty times a real one
+
+struct InTheWay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string inPlayersWords(std::error_code fault) {
+    switch (fault.value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "The disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "The game's folder cannot be written";
+        default: return "The disk could not be written";
+    }
+}
 
 void complain(const char* action, const fs::path& file, std::string_view reason) {
     std::fputs(fmt::format("Cannot {} {}: {}\n", action, file.string(), reason).c_str(), stderr);
@@ -132,17 +149,21 @@ std::string getdate() {
 
 SaveFiles::SaveFiles(fs::path folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
 
-// Runs one move of a save and says whether it worked.
+// Runs one move of a save and says whether it worked: in detail on stderr, and to the player in the player's words.
 bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move) {
     try {
         move();
         return true;
     } catch (const std::system_error& fault) {
-        failure_ = fault.code().message();
+        complain("save", file, fault.code().message());
+        failure_ = inPlayersWords(fault.code());
+    } catch (const InTheWay& fault) {
+        complain("save", file, fault.what());
+        failure_ = "A saved file that cannot be read is in the way";
     } catch (const std::exception& fault) {
-        failure_ = fault.what();
+        complain("save", file, fault.what());
+        failure_ = "A figure of this game is beyond what can be kept";
     }
-    complain("save", file, failure_);
     return false;
 }
 
@@ -154,16 +175,31 @@ void SaveFiles::keep(const fs::path& file) {
 void SaveFiles::makeWayFor(const fs::path& file) {
     const bool atRisk = unkept_.contains(file) || eaccess(file.c_str(), R_OK) != 0;
     if (atRisk && !setAside(file)) {
-        throw std::runtime_error("An unreadable " + file.filename().string() + " is in the way");
+        throw InTheWay("An unreadable " + file.filename().string() + " is in the way");
     }
     unkept_.erase(file);
+}
+
+// A game that cannot be kept costs no more than its slot: the settings and scores are saved with the latest copy of the
+// game that could be.
+std::string SaveFiles::rootText(const SaveRoot& myData) {
+    try {
+        std::string text = toJson(myData);
+        keptGame_ = SavedGame{myData.g, myData.p};
+        return text;
+    } catch (const std::runtime_error&) {
+        if (!keptGame_) throw;
+        SaveRoot rest = myData;
+        std::tie(rest.g, rest.p) = std::tie(keptGame_->g, keptGame_->p);
+        return toJson(rest);
+    }
 }
 
 bool SaveFiles::saveRoot(const SaveRoot& myData) {
     const StagedFile file(folder_ / kRootName);
     const auto saveTable = [&] {
         makeWayFor(file.path());
-        file.stage(toJson(myData));
+        file.stage(rootText(myData));
         file.commit();
     };
     if (!attempt(file.path(), saveTable)) {
@@ -224,6 +260,7 @@ FoundRoot SaveFiles::loadRoot() {
     if (found && !found->damage.empty()) complain("use", file, found->damage);
     if (!found || !found->damage.empty()) keep(file);
     if (!found) return {};
+    if (found->keys.contains("g") && found->keys.contains("p")) keptGame_ = SavedGame{found->myData.g, found->myData.p};
     tell(onLoaded, file);
     return std::move(*found);
 }

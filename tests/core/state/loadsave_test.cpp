@@ -196,19 +196,36 @@ TEST_F(Saves, SurviveAFullDisk) {
         };
         EXPECT_THAT(onFullDisk([&] { return files.saveSlot(myData); }), isOneLineWith(tooLarge));
         EXPECT_THAT(onFullDisk([&] { return files.saveRoot(myData); }), isOneLineWith("data.json: File too large"));
+        EXPECT_EQ(files.failure(), "The disk is full");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
         EXPECT_EQ(savedWeek(), 5);
         EXPECT_EQ(read("data.json"), root);
     }
+
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const OrdinaryUser user;
+        EXPECT_THAT(stderrOf([&] { EXPECT_FALSE(files.saveRoot(myData)); }), isOneLineWith("Permission denied"));
+    }
+    EXPECT_EQ(files.failure(), "The game's folder cannot be written");
+    fs::permissions(folder.path(), fs::perms::owner_all);
 }
 
 TEST_F(Saves, AreNotReplacedByOneThatCouldNotBeLoaded) {
     moveToWeek(5);
     files.saveSlot(myData);
+    files.saveRoot(myData);
     moveToWeek(6);
     game.p[2].CN = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THAT(stderrOf([&] { EXPECT_FALSE(files.saveSlot(myData)); }), isOneLineWith("p1.json: CN"));
+    EXPECT_EQ(files.failure(), "A figure of this game is beyond what can be kept");
     EXPECT_EQ(savedWeek(), 5);
+
+    // The settings and scores are kept all the same, beside the game as it was.
+    myData.HS[3] = 6e6;
+    EXPECT_TRUE(files.saveRoot(myData));
+    const SaveRoot saved = files.loadRoot().myData;
+    EXPECT_EQ(std::tuple(saved.HS[3], saved.g.GT, saved.p[kPlayer].CN), std::tuple(6e6, 5, 5.0));
 }
 
 TEST_F(Saves, ASlotIsOldOrNewWhereverASaveWasKilled) {
@@ -392,7 +409,7 @@ TEST_F(Saves, ThatCanBeNeitherUsedNorSetAsideAreNotWrittenOver) {
             files.loadSlot(1);
             EXPECT_FALSE(save());
         });
-        EXPECT_THAT(files.failure(), HasSubstr(name));
+        EXPECT_EQ(files.failure(), "A saved file that cannot be read is in the way");
         EXPECT_EQ(read(name), "precious");
 
         fs::remove(path(name + ".bad"));
