@@ -253,6 +253,12 @@ std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
     return SavedGame{std::move(*g), *p};
 }
 
+void SaveFiles::keepSlot(int slot) {
+    const SlotPair pair(folder_, slot);
+    keep(pair.g.path());
+    keep(pair.p.path());
+}
+
 FoundRoot SaveFiles::loadRoot() {
     const fs::path file = folder_ / kRootName;
     if (!isThere(file)) return {};

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/state/game_init.h"
+#include "core/state/save_json.h"
 #include "core/state/save_root.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
@@ -174,6 +175,7 @@ TEST_F(Saves, ArePlainJsonWithWholeNumbersAndNoAbsentFields) {
     EXPECT_EQ(Json::parse(read("p1.json")).at(5).at("UP").at(49), 2500);
 
     // The placeholder game has no market, no level and no owners, and is no damage.
+    for (const char* name : {"g1.json", "p1.json"}) fs::remove(path(name));
     const SaveRoot fresh = ZUL_init::userData(dice);
     ASSERT_TRUE(files.saveRoot(fresh));
     EXPECT_FALSE(Json::parse(read("data.json")).at("g").contains("PD"));
@@ -446,19 +448,30 @@ TEST_F(Saves, ALostRootCostsNoSavedGame) {
     write("p5.json", "[");
     myData.SL[1] = myData.SL[5] = 1;
 
-    const std::function<void()> losses[] = {
-        [&] { fs::remove(path("data.json")); },   [&] { write("data.json", "{\"TP\":"); },
-        [&] { edit("data.json", "/SL", "[1]"); }, [&] { edit("data.json", "/SLP", "7"); },
-        [&] { edit("data.json", "/GP", ""); },
+    // A root that lost its count of games keeps the player past the first game.
+    const std::pair<std::function<void()>, int> losses[] = {
+        {[&] { fs::remove(path("data.json")); }, 2},
+        {[&] { write("data.json", "{\"TP\":"); }, 2},
+        {[&] { edit("data.json", "/SL", "[1]"); }, 4},
+        {[&] { edit("data.json", "/SLP", "7"); }, 4},
+        {[&] { edit("data.json", "/GP", ""); }, 2},
+        {[&] { edit("data.json", "/SLP", "0"); }, 4},
+        {[&] { write("data.json", loadsave::toJson(ZUL_init::userData(dice))); }, 2},
     };
-    for (const auto& lose : losses) {
+    for (const auto& [lose, gamesStarted] : losses) {
         files.saveRoot(myData);
         lose();
         SaveRoot root;
         stderrOf([&] { root = ZUL_init::validate(files, dice); });
         for (int slot : kSlots) EXPECT_EQ(root.slotIsUsed(slot), slot == 3 || slot == 6);
-        EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(2, 3));
+        EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(gamesStarted, 3));
     }
+
+    // The first game went bankrupt, and the tutorial is to take its slot again.
+    myData.GP = myData.SLP = 0;
+    myData.SL[1] = kUsedSlotMarks.high;
+    files.saveRoot(myData);
+    EXPECT_TRUE(ZUL_init::validate(files, dice) == myData);
 }
 
 TEST_F(Saves, WithNoGameToRecoverTheRootIsFresh) {
