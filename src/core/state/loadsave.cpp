@@ -159,7 +159,7 @@ bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move)
         failure_ = inPlayersWords(fault.code());
     } catch (const InTheWay& fault) {
         complain("save", file, fault.what());
-        failure_ = "A saved file that cannot be read is in the way";
+        failure_ = "An earlier save is in the way and cannot be set aside";
     } catch (const std::exception& fault) {
         complain("save", file, fault.what());
         failure_ = "A figure of this game is beyond what can be kept";

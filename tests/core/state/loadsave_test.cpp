@@ -411,7 +411,7 @@ TEST_F(Saves, ThatCanBeNeitherUsedNorSetAsideAreNotWrittenOver) {
             files.loadSlot(1);
             EXPECT_FALSE(save());
         });
-        EXPECT_EQ(files.failure(), "A saved file that cannot be read is in the way");
+        EXPECT_EQ(files.failure(), "An earlier save is in the way and cannot be set aside");
         EXPECT_EQ(read(name), "precious");
 
         fs::remove(path(name + ".bad"));
