@@ -30,15 +30,19 @@ Files filesOf(SaveRoot myData, bool weekClosed) {
             {"p1.json", loadsave::toJson(myData.p)}};
 }
 
-// Two saved games beside a "data.json" that lists neither: one made afresh, or none at all.
-Files besideAFreshRoot(bool rootIsLost) {
+enum class Root { MadeAfresh, Lost, AfterTheFirstGameWentBankrupt };
+
+// Two saved games beside a "data.json" that lists neither, or that marks only slot 1 used but has no open slot.
+Files besideAFreshRoot(Root root) {
     Files files = filesOf(test::lateGame(), false);
     const SaveRoot other = test::startedGame(Level::Master, 2);
     files["g2.json"] = loadsave::toJson(other.g);
     files["p2.json"] = loadsave::toJson(other.p);
     SeededDice dice(3);
-    files["data.json"] = loadsave::toJson(ZUL_init::userData(dice));
-    if (rootIsLost) files.erase("data.json");
+    SaveRoot fresh = ZUL_init::userData(dice);
+    if (root == Root::AfterTheFirstGameWentBankrupt) fresh.SL[1] = kUsedSlotMarks.high;
+    files["data.json"] = loadsave::toJson(fresh);
+    if (root == Root::Lost) files.erase("data.json");
     return files;
 }
 
@@ -146,8 +150,9 @@ std::string damagedSaves(int count, std::uint64_t seed) {
                                filesOf(test::startedGame(Level::Master), true),
                                filesOf(test::lateGame(), false),
                                filesOf(test::lateGame(Level::Beginner, 59), true),
-                               besideAFreshRoot(false),
-                               besideAFreshRoot(true)};
+                               besideAFreshRoot(Root::MadeAfresh),
+                               besideAFreshRoot(Root::Lost),
+                               besideAFreshRoot(Root::AfterTheFirstGameWentBankrupt)};
     Luck luck(seed);
     int played = 0;
     int tutorials = 0;

@@ -120,10 +120,10 @@ struct SlotPair {
 
     bool storesFinishTheSave() const {
         if (!storesAreLeftAlone()) return false;
-        std::error_code unknown;
-        const auto staged = fs::last_write_time(p.stagedPath(), unknown);
-        const auto saved = fs::last_write_time(g.path(), unknown);
-        return !unknown && staged >= saved && loadTable(p.stagedPath(), parseStores);
+        std::error_code stagedUnknown, savedUnknown;
+        const auto staged = fs::last_write_time(p.stagedPath(), stagedUnknown);
+        const auto saved = fs::last_write_time(g.path(), savedUnknown);
+        return !stagedUnknown && !savedUnknown && staged >= saved && loadTable(p.stagedPath(), parseStores);
     }
 
     // Finishes or takes back a save that was cut short.

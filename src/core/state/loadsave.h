@@ -58,7 +58,7 @@ private:
     std::filesystem::path folder_;
     std::string failure_;
     std::set<std::filesystem::path> unkept_;  // unusable files that could be neither copied nor moved
-    std::optional<SavedGame> keptGame_;       // the open game as "data.json" holds it
+    std::optional<SavedGame> keptGame_;       // the latest copy of the open game that could be written
 };
 
 }  // namespace qv::loadsave
