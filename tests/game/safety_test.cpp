@@ -36,7 +36,7 @@ protected:
 
     bool noticeIsUp() {
         const std::vector<std::string> seen = texts();
-        return seen.back().starts_with("The game could not be saved.\nFile too large.") && canPress("dismiss");
+        return seen.back().starts_with("The game could not be saved.\nThe disk is full.") && canPress("dismiss");
     }
 };
 

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "core/state/save_json.h"
+#include "core/state/save_root.h"
 #include "shake/shake.h"
 #include "support/games.h"
 #include "support/scripted_player.h"
@@ -26,6 +28,38 @@ Files filesOf(SaveRoot myData, bool weekClosed) {
     return {{"data.json", loadsave::toJson(myData)},
             {"g1.json", loadsave::toJson(myData.g)},
             {"p1.json", loadsave::toJson(myData.p)}};
+}
+
+enum class Root { MadeAfresh, Lost, AfterTheFirstGameWentBankrupt };
+
+// Two saved games beside a "data.json" that lists neither, or that marks only slot 1 used but has no open slot.
+Files besideAFreshRoot(Root root) {
+    Files files = filesOf(test::lateGame(), false);
+    const SaveRoot other = test::startedGame(Level::Master, 2);
+    files["g2.json"] = loadsave::toJson(other.g);
+    files["p2.json"] = loadsave::toJson(other.p);
+    SeededDice dice(3);
+    SaveRoot fresh = ZUL_init::userData(dice);
+    if (root == Root::AfterTheFirstGameWentBankrupt) fresh.SL[1] = kUsedSlotMarks.high;
+    files["data.json"] = loadsave::toJson(fresh);
+    if (root == Root::Lost) files.erase("data.json");
+    return files;
+}
+
+std::string textOf(const std::filesystem::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+// Each slot file that was planted is still there, or kept beside it, unless the player took up that slot's game.
+void requireNoGameReplacedUnasked(const Files& planted, const std::filesystem::path& folder, int takenUp) {
+    for (const auto& [name, text] : planted) {
+        if (name == "data.json" || name[1] - '0' == takenUp) continue;
+        bool kept = false;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            kept = kept || (file.path().filename().string().starts_with(name) && textOf(file.path()) == text);
+        }
+        if (!kept) throw std::runtime_error(name + " was replaced, and the player never took up its game");
+    }
 }
 
 Json anotherValue(const Json& old, Luck& luck) {
@@ -80,13 +114,23 @@ std::string damaged(std::string text, Luck& luck) {
     return json.dump();
 }
 
-// False when the game no longer offers the slot.
-bool resumeAndPlayAWeek(drive::Harness& harness) {
+struct Outcome {
+    int takenUp = 0;  // the slot whose game was played on
+    bool tutorial = false;
+};
+
+// Takes slot 1 where the slots are offered, and a character where the tutorial starts, which saves its game at once.
+Outcome resumeAndPlayAWeek(drive::Harness& harness) {
     harness.wait(700ms);
     for (const char* control : {"PLAY GAME", "dismiss", "slot1"}) {
         if (harness.tryPress(control)) harness.wait(700ms);
     }
-    if (harness.scene() == "pickLevel" || harness.scene() == "pickRole") return false;
+    if (harness.scene() == "pickLevel") return {};
+    if (harness.scene() == "pickRole") {
+        if (!harness.tryPress("character4")) throw std::runtime_error("no character to choose");
+        harness.wait(700ms);
+        return {.tutorial = true};
+    }
 
     const GameState& g = harness.quarvelia.myData.g;
     const int week = g.GT;
@@ -96,16 +140,22 @@ bool resumeAndPlayAWeek(drive::Harness& harness) {
         player.idleStep();
         requireNoErrors(harness);
     }
-    return true;
+    return {.takenUp = harness.quarvelia.myData.SLP};
 }
 
 }  // namespace
 
 std::string damagedSaves(int count, std::uint64_t seed) {
-    const std::array originals{filesOf(test::startedGame(), false), filesOf(test::startedGame(Level::Master), true),
-                               filesOf(test::lateGame(), false), filesOf(test::lateGame(Level::Beginner, 59), true)};
+    const std::array originals{filesOf(test::startedGame(), false),
+                               filesOf(test::startedGame(Level::Master), true),
+                               filesOf(test::lateGame(), false),
+                               filesOf(test::lateGame(Level::Beginner, 59), true),
+                               besideAFreshRoot(Root::MadeAfresh),
+                               besideAFreshRoot(Root::Lost),
+                               besideAFreshRoot(Root::AfterTheFirstGameWentBankrupt)};
     Luck luck(seed);
     int played = 0;
+    int tutorials = 0;
     for (int round = 0; round < count; ++round) {
         Files files = luck.oneOf(originals);
         std::string& victim = luck.oneOf(files).second;
@@ -115,10 +165,14 @@ std::string damagedSaves(int count, std::uint64_t seed) {
 
         SeededDice dice(round);
         drive::Harness harness({.dataDir = folder.path(), .scale = 1}, dice);
-        played += resumeAndPlayAWeek(harness);
+        const Outcome outcome = resumeAndPlayAWeek(harness);
         requireNoErrors(harness);
+        requireNoGameReplacedUnasked(files, folder.path(), outcome.takenUp);
+        played += outcome.takenUp != 0;
+        tutorials += outcome.tutorial;
     }
-    return fmt::format("{} damaged saves: {} were resumed and played on, the others refused", count, played);
+    return fmt::format("{} damaged saves: {} were resumed and played on, {} began the tutorial, the others refused",
+                       count, played, tutorials);
 }
 
 }  // namespace qv::shake

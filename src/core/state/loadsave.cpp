@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 #include "core/state/save_json.h"
 #include "core/state/staged_file.h"
@@ -22,6 +23,22 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRootName = "data.json";
 constexpr std::uintmax_t kLargestFile = 1 << 20;  // some fifty times a real one
+
+struct InTheWay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string inPlayersWords(std::error_code fault) {
+    switch (fault.value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "The disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "The game's folder cannot be written";
+        default: return "The disk could not be written";
+    }
+}
 
 void complain(const char* action, const fs::path& file, std::string_view reason) {
     std::fputs(fmt::format("Cannot {} {}: {}\n", action, file.string(), reason).c_str(), stderr);
@@ -92,16 +109,27 @@ bool setAside(const fs::path& file) try {
 
 // The two files of a slot change as one. Both are staged, the game state first, and the renaming of the game state is
 // the moment of the save. So whatever cuts a save short, what is left tells on which side of that moment it ended: a
-// staged game state belongs to a save that never happened, and staged stores alone to one that did.
+// staged game state belongs to a save that never happened, and staged stores alone to one that did, provided that they
+// are whole and were staged after the game state in place. Staged stores that are not, whatever left them, are set
+// aside, and the saved ones stay.
 struct SlotPair {
     SlotPair(const fs::path& folder, int slot)
         : g(folder / fmt::format("g{}.json", slot)), p(folder / fmt::format("p{}.json", slot)) {}
 
-    bool storesLagBehind() const { return p.isStaged() && !g.isStaged(); }
+    bool storesAreLeftAlone() const { return p.isStaged() && !g.isStaged(); }
+
+    bool storesFinishTheSave() const {
+        if (!storesAreLeftAlone()) return false;
+        std::error_code stagedUnknown, savedUnknown;
+        const auto staged = fs::last_write_time(p.stagedPath(), stagedUnknown);
+        const auto saved = fs::last_write_time(g.path(), savedUnknown);
+        return !stagedUnknown && !savedUnknown && staged >= saved && loadTable(p.stagedPath(), parseStores);
+    }
 
     // Finishes or takes back a save that was cut short.
     void settle() const {
-        if (storesLagBehind()) return p.commit();
+        if (storesFinishTheSave()) return p.commit();
+        if (storesAreLeftAlone() && !setAside(p.stagedPath())) return;  // not used, and replaced by the next save
         p.discard();  // first, or the stores would be left alone and pass for saved
         g.discard();
     }
@@ -121,17 +149,21 @@ std::string getdate() {
 
 SaveFiles::SaveFiles(fs::path folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
 
-// Runs one move of a save and says whether it worked.
+// Runs one move of a save and says whether it worked: in detail on stderr, and to the player in the player's words.
 bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move) {
     try {
         move();
         return true;
     } catch (const std::system_error& fault) {
-        failure_ = fault.code().message();
+        complain("save", file, fault.code().message());
+        failure_ = inPlayersWords(fault.code());
+    } catch (const InTheWay& fault) {
+        complain("save", file, fault.what());
+        failure_ = "An earlier save is in the way and cannot be set aside";
     } catch (const std::exception& fault) {
-        failure_ = fault.what();
+        complain("save", file, fault.what());
+        failure_ = "A figure of this game is beyond what can be kept";
     }
-    complain("save", file, failure_);
     return false;
 }
 
@@ -143,16 +175,31 @@ void SaveFiles::keep(const fs::path& file) {
 void SaveFiles::makeWayFor(const fs::path& file) {
     const bool atRisk = unkept_.contains(file) || eaccess(file.c_str(), R_OK) != 0;
     if (atRisk && !setAside(file)) {
-        throw std::runtime_error("An unreadable " + file.filename().string() + " is in the way");
+        throw InTheWay("An unreadable " + file.filename().string() + " is in the way");
     }
     unkept_.erase(file);
+}
+
+// A game that cannot be kept costs no more than its slot: the settings and scores are saved with the latest copy of the
+// game that could be.
+std::string SaveFiles::rootText(const SaveRoot& myData) {
+    try {
+        std::string text = toJson(myData);
+        keptGame_ = SavedGame{myData.g, myData.p};
+        return text;
+    } catch (const std::runtime_error&) {
+        if (!keptGame_) throw;
+        SaveRoot rest = myData;
+        std::tie(rest.g, rest.p) = std::tie(keptGame_->g, keptGame_->p);
+        return toJson(rest);
+    }
 }
 
 bool SaveFiles::saveRoot(const SaveRoot& myData) {
     const StagedFile file(folder_ / kRootName);
     const auto saveTable = [&] {
         makeWayFor(file.path());
-        file.stage(toJson(myData));
+        file.stage(rootText(myData));
         file.commit();
     };
     if (!attempt(file.path(), saveTable)) {
@@ -194,7 +241,7 @@ std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
 
     auto g = loadTable(pair.g.path(), parseGameState);
     // In a folder that cannot be written, the stores of an unfinished save are still where they were staged.
-    const auto p = loadTable(pair.storesLagBehind() ? pair.p.stagedPath() : pair.p.path(), parseStores);
+    const auto p = loadTable(pair.storesFinishTheSave() ? pair.p.stagedPath() : pair.p.path(), parseStores);
     if (!g || !p) {
         // Both, as neither is of any use without the other.
         keep(pair.g.path());
@@ -206,6 +253,12 @@ std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
     return SavedGame{std::move(*g), *p};
 }
 
+void SaveFiles::keepSlot(int slot) {
+    const SlotPair pair(folder_, slot);
+    keep(pair.g.path());
+    keep(pair.p.path());
+}
+
 FoundRoot SaveFiles::loadRoot() {
     const fs::path file = folder_ / kRootName;
     if (!isThere(file)) return {};
@@ -213,6 +266,7 @@ FoundRoot SaveFiles::loadRoot() {
     if (found && !found->damage.empty()) complain("use", file, found->damage);
     if (!found || !found->damage.empty()) keep(file);
     if (!found) return {};
+    if (found->keys.contains("g") && found->keys.contains("p")) keptGame_ = SavedGame{found->myData.g, found->myData.p};
     tell(onLoaded, file);
     return std::move(*found);
 }

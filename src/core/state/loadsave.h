@@ -37,10 +37,12 @@ public:
     bool saveSlot(SaveRoot& myData);
     // Nothing when a file is missing or unusable.
     std::optional<SavedGame> loadSlot(int slot);
+    // Keeps a slot's files as for unusable ones, before a game is saved there that the player did not place there.
+    void keepSlot(int slot);
     // Without any keys when the file is missing or undecodable.
     FoundRoot loadRoot();
 
-    // Why the latest save to fail did so; empty while none has.
+    // Why the latest save to fail did so, in the player's words; empty while none has.
     const std::string& failure() const { return failure_; }
 
     // Told the name of each file that was written or read.
@@ -49,12 +51,14 @@ public:
 
 private:
     bool attempt(const std::filesystem::path& file, const std::function<void()>& move);
+    std::string rootText(const SaveRoot& myData);
     void keep(const std::filesystem::path& file);
     void makeWayFor(const std::filesystem::path& file);
 
     std::filesystem::path folder_;
     std::string failure_;
     std::set<std::filesystem::path> unkept_;  // unusable files that could be neither copied nor moved
+    std::optional<SavedGame> keptGame_;       // the latest copy of the open game that could be written
 };
 
 }  // namespace qv::loadsave

@@ -3,7 +3,10 @@
 // its elements.
 //
 // The limits are far wider than any game gets, since cards push values past their usual range until the next rollover.
-// They only keep out what the game cannot look up, and what would overflow an int in the weeks that follow.
+// They only keep out what the game cannot look up, and what would overflow an int in the weeks that follow. A code or a
+// place outside its range is a fault and is refused. A figure that play can push on without end, such as the week or a
+// store's cash, is held at its limit instead: the reader takes what the writer writes, so a game that loads can always
+// be saved again, whatever its weeks add.
 #pragma once
 
 #include <algorithm>
@@ -24,22 +27,27 @@ struct Between {
     bool allow(double value) const { return low <= value && value <= high; }
 };
 
+// A figure: the writer holds it at its limits.
+struct Capped : Between {
+    double held(double value) const { return std::clamp(value, low, high); }
+};
+
 struct OneOf {
     std::initializer_list<int> values;
 
     bool allow(double value) const { return std::ranges::count(values, value) > 0; }
 };
 
-inline constexpr Between kBalance{-1e15, 1e15};  // a double holds every whole dollar up to here
-inline constexpr Between kAmount{0, 1e15};
-inline constexpr Between kRate{0, 1e12};  // money that the rules multiply up
-inline constexpr Between kPrice{0, 1e7};
-inline constexpr Between kSize{1, 1'000};
-inline constexpr Between kStock{0, 2e6};
-inline constexpr Between kMarketUnits{0, 1e7};
-inline constexpr Between kCount{0, 1e6};
+inline constexpr Capped kBalance{-1e15, 1e15};  // a double holds every whole dollar up to here
+inline constexpr Capped kAmount{0, 1e15};
+inline constexpr Capped kRate{0, 1e12};  // money that the rules multiply up
+inline constexpr Capped kPrice{0, 1e7};
+inline constexpr Capped kSize{1, 1'000};
+inline constexpr Capped kStock{0, 2e6};
+inline constexpr Capped kMarketUnits{0, 1e7};
+inline constexpr Capped kCount{0, 1e6};
 inline constexpr Between kPercent{0, 100};
-inline constexpr Between kPoints{-10'000, 10'000};  // gauges, countdowns and rangeFlags
+inline constexpr Capped kPoints{-10'000, 10'000};  // gauges, countdowns and rangeFlags
 inline constexpr Between kStoreOrNone{0, kStoreCount};
 inline constexpr Between kDateLength{0, 32};
 
@@ -63,13 +71,13 @@ void listFields(Is<ProductMarket> auto& market, auto&& field) {
     field("FSN", market.FSN);
     field("PD", market.PD, kMarketUnits);
     field("PA", market.PA, kMarketUnits);
-    field("PV", market.PV, Between{0, 1e6});
+    field("PV", market.PV, Capped{0, 1e6});
     field("PQ", market.PQ, kPercent);
 }
 
 void listFields(Is<GameState> auto& g, auto&& field) {
     field("LV", g.LV, Between{code(Level::None), code(Level::Beginner)});
-    field("GT", g.GT, Between{1, 1e6});
+    field("GT", g.GT, Capped{1, 1e6});
     field("BSS", g.BSS, kSize);
     field("ADB", g.ADB, kRate);
     field("IMB", g.IMB, kRate);
@@ -143,7 +151,7 @@ void listFields(Is<storeRecord> auto& store, auto&& field) {
 
     field("U", store.U, kStock);
     field("UP", store.UP, kPrice);
-    field("COG", store.COG, Between{-kPrice.high, kPrice.high});
+    field("COG", store.COG, Capped{-kPrice.high, kPrice.high});
     field("NT", store.NT, OneOf{{-1, 1, 2, 3}});
     field("PS", store.PS, kPrice);
     field("USL", store.USL, kStock);

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    void write(const Bid& bid, const Between& stores, const Between& amounts) {
+    void write(const Bid& bid, const Between& stores, const Capped& amounts) {
         text += '[';
         write(bid.store, stores);
         text += ',';
@@ -52,7 +52,9 @@ private:
     }
 
     void write(Number auto value, const auto& limits) {
-        const auto number = static_cast<double>(value);
+        auto number = static_cast<double>(value);
+        check(std::isfinite(number));
+        if constexpr (std::same_as<decltype(limits), const Capped&>) number = limits.held(number);
         check(limits.allow(number));
         std::array<char, 32> digits;
         const auto end = number == std::trunc(number)

@@ -50,7 +50,9 @@ StagedFile::StagedFile(std::filesystem::path path) : path_(std::move(path)), sta
 
 void StagedFile::stage(std::string_view text) const {
     std::filesystem::create_directories(path_.parent_path());
-    OpenFile file(stagedPath_, O_WRONLY | O_CREAT | O_TRUNC);
+    // Made new, so that nothing left under the name, be it a link or a file that is open elsewhere, is written through.
+    discard();
+    OpenFile file(stagedPath_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     file.write(text);
     file.syncAndClose();
 }
@@ -60,13 +62,11 @@ void StagedFile::commit() const {
     OpenFile(path_.parent_path(), O_RDONLY | O_DIRECTORY).syncAndClose();
 }
 
-void StagedFile::discard() const {
-    if (isStaged()) check(::unlink(stagedPath_.c_str()) == 0);
-}
+void StagedFile::discard() const { check(::unlink(stagedPath_.c_str()) == 0 || errno == ENOENT); }
 
 bool StagedFile::isStaged() const {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(stagedPath_, ignored);
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(stagedPath_, ignored));
 }
 
 }  // namespace qv::loadsave

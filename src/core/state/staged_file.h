@@ -14,7 +14,9 @@ public:
     // Returns once the text is on the disk.
     void stage(std::string_view text) const;
     void commit() const;
+    // Removes whatever stands under the staged name, a link itself rather than what it leads to.
     void discard() const;
+    // Only a plain file counts, never a link.
     bool isStaged() const;
 
     const std::filesystem::path& path() const { return path_; }

@@ -71,20 +71,23 @@ TEST(LongGame, TheSameDiceBringTheSameFortunesToTheDollar) {
 struct Stretcher {
     Dice& dice;
 
-    template <loadsave::Number T>
-    void operator()(const char*, T& value, const loadsave::Between& limits) const {
+    template <loadsave::Number T, std::derived_from<loadsave::Between> Limits>
+    void operator()(const char*, T& value, const Limits& limits) const {
         const int end = std::is_enum_v<T> ? 0 : dice.random(-1, 2);
         if (end != 0) value = static_cast<T>(end < 0 ? limits.low : limits.high);
     }
-    template <loadsave::Number T, int N>
-    void operator()(const char* key, OneBased<T, N>& list, const loadsave::Between& limits) const {
+    template <loadsave::Number T, int N, std::derived_from<loadsave::Between> Limits>
+    void operator()(const char* key, OneBased<T, N>& list, const Limits& limits) const {
         for (T& value : list) (*this)(key, value, limits);
     }
     void operator()(const char*, const auto&...) const {}
 };
 
-// It is the sanitizers that find an overflow here.
+// It is the sanitizers that find an overflow here. A figure that a week pushes past what a save holds is held there, so
+// that the game is saved, and taken up again, every week.
 TEST(LongGame, GoesOnFromTheEdgesOfWhatASaveMayHold) {
+    const test::TempFolder folder;
+    loadsave::SaveFiles files(folder.path());
     for (int seed = 0; seed < 40; ++seed) {
         SaveRoot myData = test::lateGame(kLevels[seed % 4], 10 + seed, seed);
         SeededDice dice(seed);
@@ -97,7 +100,13 @@ TEST(LongGame, GoesOnFromTheEdgesOfWhatASaveMayHold) {
         }
         ASSERT_EQ(std::ranges::max(game.market.PD), loadsave::kMarketUnits.high);
 
-        for (int week = 0; week < 30; ++week) test::playWeek(game);
+        for (int week = 0; week < 30; ++week) {
+            test::playWeek(game);
+            ASSERT_TRUE(files.saveSlot(myData) && files.saveRoot(myData)) << "seed " << seed << " week " << week;
+            const auto resumed = files.loadSlot(myData.SLP);
+            ASSERT_TRUE(resumed);
+            std::tie(game.g, game.p) = std::tie(resumed->g, resumed->p);
+        }
         for (const storeRecord& store : game.p) {
             EXPECT_TRUE(std::isfinite(store.CN));
             EXPECT_GE(std::ranges::min(store.U), 0);

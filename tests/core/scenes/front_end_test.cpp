@@ -1,14 +1,18 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "core/state/save_json.h"
+#include "core/state/save_root.h"
 #include "support/playtest.h"
 
 namespace qv::test {
 namespace {
 
 using drive::Effects;
+using Json = nlohmann::json;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -64,6 +68,49 @@ TEST_F(FrontEnd, TheFirstGameSkipsTheSlotsUntilWeekFive) {
         press("home", "PLAY GAME");
         EXPECT_EQ(scene(), next);
     }
+}
+
+// Nor does the tutorial replace the game in slot 1 unasked.
+TEST_F(FrontEnd, ARootMadeAfreshStillListsTheSavedGames) {
+    fillSlots(3);
+    const auto read = [&](const std::string& name) {
+        return (std::ostringstream() << std::ifstream(folder.path() / name).rdbuf()).str();
+    };
+    const std::string root = read("data.json");
+    const auto rootWith = [&](const Json& patch) {
+        Json json = Json::parse(root);
+        json.merge_patch(patch);
+        return json.dump();
+    };
+    const std::string games[] = {read("g1.json"), read("g2.json"), read("g3.json")};
+    SeededDice fresh(3);
+
+    const std::pair<const char*, std::string> losses[] = {
+        {"lost", ""},
+        {"unreadable", "{\"GP\":"},
+        {"made afresh", loadsave::toJson(ZUL_init::userData(fresh))},
+        {"without an open slot", rootWith({{"SLP", 0}})},
+    };
+    for (const auto& [loss, text] : losses) {
+        SCOPED_TRACE(loss);
+        std::filesystem::remove(folder.path() / "data.json");
+        if (!text.empty()) std::ofstream(folder.path() / "data.json") << text;
+        restart();
+        press("PLAY GAME");
+        EXPECT_EQ(scene(), "newOrContinue");
+        EXPECT_EQ(std::ranges::count(texts(), "New Game"), 3);
+        EXPECT_GE(myData().GP, 2);
+        for (int slot : {1, 2, 3}) EXPECT_TRUE(read(fmt::format("g{}.json", slot)) == games[slot - 1]) << slot;
+        std::ofstream(folder.path() / "data.json") << root;
+    }
+
+    // When the first game went bankrupt, the tutorial starts over in its slot.
+    std::ofstream(folder.path() / "data.json") << rootWith({{"SLP", 0}, {"GP", 0}});
+    restart();
+    press("PLAY GAME", "character2");
+    EXPECT_TRUE(read("g1.json.bad") == games[0]);
+    EXPECT_EQ(loadsave::parseGameState(read("g1.json")).tut, TutorialStep::Wholesaler);
+    EXPECT_TRUE(read("g2.json") == games[1]);
 }
 
 TEST_F(FrontEnd, AFirstGameWhoseSlotIsGoneLeadsToTheSlots) {

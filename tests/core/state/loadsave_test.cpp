@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/state/game_init.h"
+#include "core/state/save_json.h"
 #include "core/state/save_root.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
@@ -22,6 +23,7 @@ using Json = nlohmann::json;
 using test::FullDisk;
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::chrono_literals;
 
 // The superuser may read anything, so while this lives a test that runs as one is somebody else.
 class OrdinaryUser {
@@ -174,6 +176,7 @@ TEST_F(Saves, ArePlainJsonWithWholeNumbersAndNoAbsentFields) {
     EXPECT_EQ(Json::parse(read("p1.json")).at(5).at("UP").at(49), 2500);
 
     // The placeholder game has no market, no level and no owners, and is no damage.
+    for (const char* name : {"g1.json", "p1.json"}) fs::remove(path(name));
     const SaveRoot fresh = ZUL_init::userData(dice);
     ASSERT_TRUE(files.saveRoot(fresh));
     EXPECT_FALSE(Json::parse(read("data.json")).at("g").contains("PD"));
@@ -196,19 +199,36 @@ TEST_F(Saves, SurviveAFullDisk) {
         };
         EXPECT_THAT(onFullDisk([&] { return files.saveSlot(myData); }), isOneLineWith(tooLarge));
         EXPECT_THAT(onFullDisk([&] { return files.saveRoot(myData); }), isOneLineWith("data.json: File too large"));
+        EXPECT_EQ(files.failure(), "The disk is full");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
         EXPECT_EQ(savedWeek(), 5);
         EXPECT_EQ(read("data.json"), root);
     }
+
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const OrdinaryUser user;
+        EXPECT_THAT(stderrOf([&] { EXPECT_FALSE(files.saveRoot(myData)); }), isOneLineWith("Permission denied"));
+    }
+    EXPECT_EQ(files.failure(), "The game's folder cannot be written");
+    fs::permissions(folder.path(), fs::perms::owner_all);
 }
 
 TEST_F(Saves, AreNotReplacedByOneThatCouldNotBeLoaded) {
     moveToWeek(5);
     files.saveSlot(myData);
+    files.saveRoot(myData);
     moveToWeek(6);
     game.p[2].CN = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THAT(stderrOf([&] { EXPECT_FALSE(files.saveSlot(myData)); }), isOneLineWith("p1.json: CN"));
+    EXPECT_EQ(files.failure(), "A figure of this game is beyond what can be kept");
     EXPECT_EQ(savedWeek(), 5);
+
+    // The settings and scores are kept all the same, beside the game as it was.
+    myData.HS[3] = 6e6;
+    EXPECT_TRUE(files.saveRoot(myData));
+    const SaveRoot saved = files.loadRoot().myData;
+    EXPECT_EQ(std::tuple(saved.HS[3], saved.g.GT, saved.p[kPlayer].CN), std::tuple(6e6, 5, 5.0));
 }
 
 TEST_F(Saves, ASlotIsOldOrNewWhereverASaveWasKilled) {
@@ -243,6 +263,51 @@ TEST_F(Saves, ASlotIsOldOrNewWhereverASaveWasKilled) {
             EXPECT_FALSE(fs::exists(path("p1.json.tmp")));
         }
     }
+}
+
+TEST_F(Saves, StagedStoresReplaceTheSavedOnesOnlyWhenWholeAndOfTheSameSave) {
+    moveToWeek(4);
+    files.saveSlot(myData);
+    const std::string stale = read("p1.json");
+    moveToWeek(6);
+    files.saveSlot(myData);
+    const std::string p = read("p1.json");
+    const test::TempFolder elsewhere;
+    const fs::path outside = elsewhere.path() / "stores.json";
+
+    const std::pair<std::function<void()>, std::string> leftovers[] = {
+        {[&] { write("p1.json.tmp", p.substr(0, 99)); }, p.substr(0, 99)},
+        {[&] {
+             write("p1.json.tmp", stale);
+             fs::last_write_time(path("p1.json.tmp"), fs::last_write_time(path("g1.json")) - 1h);
+         },
+         stale},
+        {[&] {
+             std::ofstream(outside) << p;
+             fs::create_symlink(outside, path("p1.json.tmp"));
+         },
+         ""},
+    };
+    for (const auto& [leaveBehind, keptAside] : leftovers) {
+        moveToWeek(5);
+        ASSERT_TRUE(files.saveSlot(myData));
+        leaveBehind();
+        stderrOf([&] { EXPECT_EQ(savedWeek(), 5); });
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path("p1.json.tmp"))));
+        if (!keptAside.empty()) {
+            EXPECT_TRUE(read("p1.json.tmp.bad") == keptAside);
+        }
+        fs::remove(path("p1.json.tmp.bad"));
+    }
+    EXPECT_EQ((std::ostringstream() << std::ifstream(outside).rdbuf()).str(), p);
+
+    // A link left under a staged name leads nowhere the game may write.
+    for (const char* name : {"g1.json.tmp", "p1.json.tmp", "data.json.tmp"}) {
+        fs::create_symlink(elsewhere.path() / name, path(name));
+    }
+    EXPECT_TRUE(files.saveSlot(myData) && files.saveRoot(myData));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 1);
+    EXPECT_EQ(savedWeek(), 5);
 }
 
 TEST_F(Saves, ASlotStaysAPairWhenItsStoresCannotBeRenamed) {
@@ -347,7 +412,7 @@ TEST_F(Saves, ThatCanBeNeitherUsedNorSetAsideAreNotWrittenOver) {
             files.loadSlot(1);
             EXPECT_FALSE(save());
         });
-        EXPECT_THAT(files.failure(), HasSubstr(name));
+        EXPECT_EQ(files.failure(), "An earlier save is in the way and cannot be set aside");
         EXPECT_EQ(read(name), "precious");
 
         fs::remove(path(name + ".bad"));
@@ -384,19 +449,30 @@ TEST_F(Saves, ALostRootCostsNoSavedGame) {
     write("p5.json", "[");
     myData.SL[1] = myData.SL[5] = 1;
 
-    const std::function<void()> losses[] = {
-        [&] { fs::remove(path("data.json")); },   [&] { write("data.json", "{\"TP\":"); },
-        [&] { edit("data.json", "/SL", "[1]"); }, [&] { edit("data.json", "/SLP", "7"); },
-        [&] { edit("data.json", "/GP", ""); },
+    // A root that lost its count of games keeps the player past the first game.
+    const std::pair<std::function<void()>, int> losses[] = {
+        {[&] { fs::remove(path("data.json")); }, 2},
+        {[&] { write("data.json", "{\"TP\":"); }, 2},
+        {[&] { edit("data.json", "/SL", "[1]"); }, 4},
+        {[&] { edit("data.json", "/SLP", "7"); }, 4},
+        {[&] { edit("data.json", "/GP", ""); }, 2},
+        {[&] { edit("data.json", "/SLP", "0"); }, 4},
+        {[&] { write("data.json", loadsave::toJson(ZUL_init::userData(dice))); }, 2},
     };
-    for (const auto& lose : losses) {
+    for (const auto& [lose, gamesStarted] : losses) {
         files.saveRoot(myData);
         lose();
         SaveRoot root;
         stderrOf([&] { root = ZUL_init::validate(files, dice); });
         for (int slot : kSlots) EXPECT_EQ(root.slotIsUsed(slot), slot == 3 || slot == 6);
-        EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(2, 3));
+        EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(gamesStarted, 3));
     }
+
+    // The first game went bankrupt, and the tutorial is to take its slot again.
+    myData.GP = myData.SLP = 0;
+    myData.SL[1] = kUsedSlotMarks.high;
+    files.saveRoot(myData);
+    EXPECT_TRUE(ZUL_init::validate(files, dice) == myData);
 }
 
 TEST_F(Saves, WithNoGameToRecoverTheRootIsFresh) {
