@@ -1,7 +1,4 @@
-#include <SDL.h>
-
 #include "core/kit/mycolor.h"
-#include "engine/sdl/controls.h"
 #include "support/playtest.h"
 
 namespace qv::test {
@@ -38,22 +35,6 @@ protected:
         enter("wholesaler");
         press("row1", "buy");
         takeEffects();
-    }
-
-    // Through the window's translation of the keyboard, each key down and up. Time stands still.
-    void strike(std::initializer_list<SDL_Keycode> keys) {
-        engine::sdl::Controls keyboard(
-            harness->stage,
-            [](int x, int y) {
-                return Point{1.0 * x, 1.0 * y};
-            },
-            [] {});
-        for (SDL_Keycode key : keys) {
-            for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-                SDL_Event event{.key = {.type = type, .keysym = {.sym = key}}};
-                keyboard.handle(event);
-            }
-        }
     }
 
     void openEditor() {
