@@ -45,8 +45,10 @@ constexpr const char* keyName(Key key) {
         case Key::volumeDown: return "volumeDown";
         case Key::clear: return "clear";
         case Key::enter: return "enter";
-        default: return kDigits[static_cast<int>(key) - static_cast<int>(Key::digit0)];
+        default: break;
     }
+    const int digit = static_cast<int>(key) - static_cast<int>(Key::digit0);
+    return digit >= 0 && digit <= 9 ? kDigits[digit] : "";
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/sdl/refusal.h"
 
 #include "engine/alert.h"
-#include "engine/shapes.h"
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/window.h"
+#include "engine/shapes.h"
 #include "engine/stage.h"
 
 namespace engine::sdl {
