@@ -102,7 +102,7 @@ refused() {
     shift
     env "$@" "$build/quarvelia" 2>"$work/refusal" &
     second=$!
-    notice=$(timeout 30 xdotool search --sync --onlyvisible --pid "$second")
+    notice=$(timeout 20 xdotool search --sync --onlyvisible --pid "$second") || fail "the reason is not told in a window"
     [[ $(xdotool getwindowgeometry "$notice") == *" 800x440" ]] || fail "the reason is not in a small window"
     sleep 0.5
     gone "$second" && fail "the reason went away by itself"
