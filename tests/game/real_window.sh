@@ -140,7 +140,7 @@ eventually test -e "$work/managed"
 start
 stretch 1300 640
 click "PLAY GAME" character2 wholesalerTouch row1 buy field
-xdotool key --delay 100 9 BackSpace KP_0 2 Return
+xdotool key --delay 100 9 BackSpace 0 KP_2 Return
 for key in 0 2 OK; do twin press "$key"; done
 settle
 click BUY menu
