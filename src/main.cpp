@@ -6,20 +6,22 @@
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/folder_lock.h"
 #include "engine/sdl/mixer.h"
+#include "engine/sdl/refusal.h"
 #include "engine/sdl/window.h"
 #include "quarvelia.h"
 
 namespace {
 
-void play() {
-    using qv::config::kAppName;
-    using qv::config::kDisplay;
+using qv::config::kAppName;
+using qv::config::kDisplay;
 
+constexpr const char* kBackground = "PNG/bg_main.png";
+
+void play(const std::filesystem::path& assets) {
     engine::sdl::Desktop desktop(kAppName);
     // Two games in one folder would write over each other's list of saved games.
     const engine::sdl::FolderLock lock(desktop.documentsDirectory());
 
-    const std::filesystem::path assets = engine::sdl::findAssets(kAppName, "PNG/bg_main.png");
     engine::sdl::Window window(assets, kDisplay);
     engine::sdl::Mixer mixer(assets);
     engine::Stage stage(kDisplay.content, window.assets());
@@ -37,11 +39,16 @@ int main(int argc, char**) {
         std::fputs("usage: quarvelia\nThe game takes no arguments.\n", stderr);
         return 2;
     }
+    std::filesystem::path assets;
     try {
-        play();
+        assets = engine::sdl::findAssets(kAppName, kBackground);
+        play(assets);
         return EXIT_SUCCESS;
+    } catch (const engine::sdl::Refusal& refusal) {
+        std::fprintf(stderr, "quarvelia: %s\n", refusal.what());
+        engine::sdl::showRefusal(refusal, assets, kDisplay, kBackground);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quarvelia: %s\n", error.what());
-        return EXIT_FAILURE;
     }
+    return EXIT_FAILURE;
 }

@@ -13,33 +13,61 @@ constexpr Color kInk{0.23, 0.18, 0.32};
 constexpr Color kAccent{0.26, 0.53, 0.94};
 constexpr Size kButtonSize{100, 34};
 
+struct Box {
+    Group& group;
+    Button& cover;  // takes every tap that misses the buttons
+};
+
+// A white box over a shade on all that is on the stage.
+Box openBox(Stage& stage, Size size, const std::string& title, const std::string& message) {
+    Group& box = stage.root().add<Group>(stage.bounds().center());
+    const Size everything{2 * stage.bounds().w, 2 * stage.bounds().h};  // the letterbox bars too
+    box.add<Rect>({}, everything, kShade);
+    Button& cover = box.add<Button>({}, "", everything, nullptr);
+    box.add<Polygon>({}, roundedRectangle(size, 18), kPaper);
+    box.add<Text>({0, 29 - size.h / 2}, title, TextStyle{.size = 24, .color = kInk, .maxWidth = size.w - 40});
+    box.add<Text>({0, -8}, message, TextStyle{.size = 18, .wrap = size.w - 50, .maxHeight = size.h - 108});
+    return {box, cover};
+}
+
+void addButton(Group& box, Point at, const char* label, Action onRelease) {
+    Button& button = box.add<Button>(at, label, kButtonSize, std::move(onRelease));
+    button.add<Polygon>({}, roundedRectangle(kButtonSize, 12), kAccent);
+    button.add<Text>({}, label, TextStyle{.size = 20, .color = kPaper});
+}
+
 }  // namespace
 
 void showAlert(Stage& stage, const std::string& title, const std::string& message, std::function<void(int)> onAnswer) {
-    Group& alert = stage.root().add<Group>(stage.bounds().center());
+    constexpr Size kSize{280, 164};
+    Group& alert = openBox(stage, kSize, title, message).group;
     const auto answer = [&alert, onAnswer](int button) {
         alert.remove();
         onAnswer(button);
     };
-
-    const Size everything{2 * stage.bounds().w, 2 * stage.bounds().h};  // the letterbox bars too
-    alert.add<Rect>({}, everything, kShade);
-    alert.add<Button>({}, "", everything, nullptr);
-    alert.add<Polygon>({}, roundedRectangle({280, 164}, 18), kPaper);
-    alert.add<Text>({0, -53}, title, TextStyle{.size = 24, .color = kInk, .maxWidth = 240});
-    alert.add<Text>({0, -8}, message, TextStyle{.size = 18, .wrap = 230, .maxHeight = 56});
-
-    const auto addButton = [&](double x, const char* label, int index) {
-        Button& button = alert.add<Button>({x, 50}, label, kButtonSize, [answer, index] { answer(index); });
-        button.add<Polygon>({}, roundedRectangle(kButtonSize, 12), kAccent);
-        button.add<Text>({}, label, TextStyle{.size = 20, .color = kPaper});
-    };
-    addButton(-60, "Yes", 1);
-    addButton(60, "No", 2);
+    addButton(alert, {-60, kSize.h / 2 - 32}, "Yes", [answer] { answer(1); });
+    addButton(alert, {60, kSize.h / 2 - 32}, "No", [answer] { answer(2); });
 
     stage.addKeyListener(alert, [answer](const KeyEvent& event) {
         if (event.key == Key::back && event.phase == KeyEvent::Down) answer(2);
         return event.key == Key::back;
+    });
+}
+
+void showNotice(Stage& stage, const std::string& title, const std::string& message, std::function<void()> onClose) {
+    constexpr Size kSize{360, 180};
+    const Box notice = openBox(stage, kSize, title, message);
+    const auto close = [&group = notice.group, onClose] {
+        group.remove();
+        onClose();
+    };
+    notice.cover.onRelease = close;
+    addButton(notice.group, {0, kSize.h / 2 - 32}, "OK", close);
+
+    stage.addKeyListener(notice.group, [close](const KeyEvent& event) {
+        const bool closes = event.key == Key::back || event.key == Key::enter;
+        if (closes && event.phase == KeyEvent::Down) close();
+        return closes;
     });
 }
 

@@ -30,6 +30,16 @@ void Button::onTouch(const Touch& touch) {
     }
 }
 
+void Button::tapLater() {
+    Stage& stage = this->stage();
+    const Point centre = toScreen()(Point{});
+    if (stage.nodeAt(centre) != this) return;
+    stage.later([&stage, centre] {
+        stage.touch({Touch::Began, centre});
+        stage.touch({Touch::Ended, centre});
+    });
+}
+
 void Button::showPressed(bool pressed) {
     if (face_) face_->setPicture(pressed ? pressed_ : normal_);
 }

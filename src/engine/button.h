@@ -20,6 +20,10 @@ public:
     Image* face() const { return face_; }
     Bounds bounds() const { return Bounds::anchored(size_); }
 
+    // Is tapped at its centre once the running callback has returned, as by a finger: nothing happens where a finger
+    // would not reach it, and the stage's rules for touches hold. For a key that stands for it.
+    void tapLater();
+
     Node* hitTest(Point point) override { return bounds().contains(point) ? this : nullptr; }
     void onTouch(const Touch& touch) override;
 

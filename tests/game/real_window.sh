@@ -85,7 +85,7 @@ start() {
     settle
 }
 
-gone() { ! kill -0 "$game" 2>/dev/null; }
+gone() { ! kill -0 "${1:-$game}" 2>/dev/null; }
 
 expect_clean_end() {
     eventually gone
@@ -93,6 +93,39 @@ expect_clean_end() {
     local twin_process=$TWIN_PID
     kill "$twin_process"
     wait "$twin_process" || true
+}
+
+# A copy that cannot start says why in a small window of its own, which closes on a click, Escape or Enter, and ends
+# in failure. The first argument is xdotool's way to close it; the others are settings of its environment.
+refused() {
+    local close=$1 second notice status=0
+    shift
+    env "$@" "$build/quarvelia" 2>"$work/refusal" &
+    second=$!
+    notice=$(timeout 20 xdotool search --sync --onlyvisible --pid "$second") || fail "the reason is not told in a window"
+    [[ $(xdotool getwindowgeometry "$notice") == *" 800x440" ]] || fail "the reason is not in a small window"
+    sleep 0.5
+    gone "$second" && fail "the reason went away by itself"
+    xdotool mousemove --window "$notice" 40 40 $close
+    eventually gone "$second"
+    wait "$second" || status=$?
+    ((status == 1)) || fail "a copy that could not start ended with status $status"
+}
+
+# Where the window stands and how large it is.
+geometry() { xdotool getwindowgeometry "$window" | tail -n +2; }
+
+# Each key fills the screen with the game, letterboxed, and gives the window its size and place back.
+toggle_full_screen() {
+    local key before
+    before=$(geometry)
+    for key in F11 alt+Return; do
+        xdotool key "$key"
+        eventually has_size 1920x1400
+        sleep 0.5  # for the window manager to be done with it
+        xdotool key "$key"
+        eventually test "$(geometry)" = "$before"
+    done
 }
 
 Xvfb -displayfd 3 -screen 0 1920x1400x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -103,13 +136,22 @@ unset WAYLAND_DISPLAY
 HOME=$work openbox --sm-disable --startup "touch $work/managed" &>/dev/null &
 eventually test -e "$work/managed"
 
-# The window is closed in mid-turn, after a second copy was turned away.
+# An amount is typed on the pad and bought. The window is closed in mid-turn, after a second copy was turned away.
 start
 stretch 1300 640
-click "PLAY GAME" character2 wholesalerTouch row1 buy MID BUY menu
+click "PLAY GAME" character2 wholesalerTouch row1 buy field
+xdotool key --delay 100 9 BackSpace 0 KP_2 Return
+for key in 0 2 OK; do twin press "$key"; done
+settle
+click BUY menu
 files=$(ls -li --full-time "$saves")
-timeout 20 "$build/quarvelia" 2>"$work/refusal" && fail "a second copy ran"
+refused "key Escape"
 grep -q "already running" "$work/refusal" || fail "a second copy was not refused"
+refused "key KP_Enter"
+touch "$work/file"
+refused "click 1" XDG_DATA_HOME="$work/file"
+grep -q "$work/file/quarvelia" "$work/refusal" || fail "the folder that cannot be made goes unnamed"
+[[ -f $work/file && ! -s $work/file ]] || fail "the file in the way was changed"
 [[ $(ls -li --full-time "$saves") == "$files" ]] || fail "a second copy touched the saves"
 
 xdotool windowminimize --sync "$window"
@@ -121,12 +163,13 @@ xdotool windowactivate --sync "$window"
 saved p1.json '^\[\{[^}]*"TODW":0,' || fail "the purchase was saved too early to prove anything"
 wmctrl -i -c "$window"
 expect_clean_end
-saved p1.json '^\[\{[^}]*"TODW":[1-9]' || fail "the purchase was lost with the window"
+saved p1.json '^\[\{[^}]*"U":\[(0,)*2(,0)*\]' || fail "the typed purchase was lost with the window"
 cp -r "$saves" "$work/first-turn"
 
 # The purchase is in the store again. Then come the end of the week and the exit question.
 start
 stretch 960 940
+toggle_full_screen
 click "PLAY GAME" storeTouch row1 menu endTurn YES
 eventually saved g1.json '"GT":2,.*"SCR":2,'
 back

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "drive/harness.h"
+#include "engine/sdl/controls.h"
 #include "support/games.h"
 #include "support/loaded_dice.h"
 #include "support/temp_folder.h"
@@ -64,6 +66,22 @@ protected:
     void back() {
         harness->key(engine::Key::back);
         settle();
+    }
+
+    // Each key down and up, through the window's translation of SDL's events. Time stands still.
+    void strike(std::initializer_list<SDL_Keycode> keys) {
+        engine::sdl::Controls keyboard(
+            harness->stage,
+            [](int x, int y) {
+                return Point{1.0 * x, 1.0 * y};
+            },
+            [] {});
+        for (SDL_Keycode key : keys) {
+            for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+                SDL_Event event{.key = {.type = type, .keysym = {.sym = key}}};
+                keyboard.handle(event);
+            }
+        }
     }
 
     std::vector<std::string> texts() { return namesOf(harness->look().texts, &drive::SeenText::text); }

@@ -149,6 +149,39 @@ TEST_F(Trading, TheNumberPadTakesQuickDigitsAndGuardsItsClosing) {
     EXPECT_THAT(texts(), Contains("777"));
 }
 
+TEST_F(Trading, TheKeyboardTypesOnTheNumberPadAlone) {
+    openBuyBox(50'000, 0);
+    const auto before = texts();
+    strike({SDLK_2, SDLK_KP_5, SDLK_RETURN, SDLK_BACKSPACE, SDLK_DELETE});
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(harness->audio.volume(), 1);
+
+    press("field");
+    strike({SDLK_7, SDLK_BACKSPACE, SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5, SDLK_6, SDLK_7, SDLK_8, SDLK_9, SDLK_KP_0,
+            SDLK_KP_1, SDLK_KP_2, SDLK_KP_3});
+    EXPECT_THAT(texts(), Contains("123,456,789,012"));
+    strike({SDLK_DELETE, SDLK_KP_0, SDLK_2, SDLK_2});
+    EXPECT_THAT(texts(), Contains("22"));
+    strike({SDLK_KP_ENTER});
+    harness->wait(90ms);
+    EXPECT_THAT(controls(), IsEmpty()) << "for a moment nothing takes a tap";
+    harness->wait(20ms);
+    press("BUY");
+    EXPECT_EQ(player().U[50], 22);
+    EXPECT_THAT(harness->errors, IsEmpty());
+}
+
+TEST_F(Trading, TheKeyboardDoesNothingToAPadUnderAMessage) {
+    openEditor();
+    press("field");
+    strike({SDLK_1, SDLK_0, SDLK_0, SDLK_0, SDLK_0, SDLK_0, SDLK_RETURN});
+    EXPECT_THAT(texts(), Contains("Sorry, the price must be below $100,000."));
+    strike({SDLK_5, SDLK_BACKSPACE, SDLK_RETURN});
+    EXPECT_THAT(texts(), Contains("Sorry, the price must be below $100,000."));
+    back();
+    EXPECT_THAT(texts(), Contains("99,999"));
+}
+
 TEST_F(Trading, NotesKeepADealAndItsPrice) {
     openEditor();
     press("NOTES", "OK");

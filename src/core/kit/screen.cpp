@@ -39,10 +39,11 @@ Group& Screen::effects() {
 bool Screen::onKeyEvent(const engine::KeyEvent& event) {
     const bool down = event.phase == engine::KeyEvent::Down;
     myApp.log(fmt::format("{}: key {} {}", myApp.scenes.currentName(), down ? "down" : "up", keyName(event.key)));
-    if (event.key != engine::Key::back) {
+    if (event.key == engine::Key::volumeUp || event.key == engine::Key::volumeDown) {
         if (down) myApp.audio.changeVolume(event.key == engine::Key::volumeUp ? 1 : -1);
         return false;  // the system may want the volume keys too
     }
+    if (event.key != engine::Key::back) return false;  // the digits belong to a number pad alone
     if (down && !myApp.popup.closeNotice() && !myApp.doNext.run()) goBack();
     return true;
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/sdl/handles.h"
+#include "engine/sdl/refusal.h"
 
 namespace engine::sdl {
 namespace {
@@ -66,7 +67,13 @@ std::string Desktop::model() const {
 std::string Desktop::platformName() const { return SDL_GetPlatform(); }
 
 std::filesystem::path Desktop::documentsDirectory() const {
-    return takePath(SDL_GetPrefPath(nullptr, appName_.c_str()), "make the folder for saved games");
+    char* folder = SDL_GetPrefPath(nullptr, appName_.c_str());
+    if (!folder) {
+        const std::string reason = SDL_GetError();  // it names the folder
+        throw Refusal("cannot make the folder for saved games: " + reason, "No folder for saved games",
+                      "The folder for saved games cannot be made. " + reason);
+    }
+    return takePath(folder, "make the folder for saved games");
 }
 
 bool Desktop::networkIsUp() {
@@ -90,7 +97,9 @@ bool Desktop::canConnect(const std::string& host, int port) {
 
 void Desktop::openURL(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
-void Desktop::requestExit() {
+void Desktop::requestExit() { requestQuit(); }
+
+void requestQuit() {
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
 }

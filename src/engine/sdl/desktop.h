@@ -13,6 +13,7 @@ public:
     bool isSimulator() const override { return false; }
     std::string model() const override;
     std::string platformName() const override;
+    // Throws a Refusal when the folder cannot be made.
     std::filesystem::path documentsDirectory() const override;
 
     bool networkIsUp() override;
@@ -23,6 +24,9 @@ public:
 private:
     std::string appName_;
 };
+
+// Has the window's loop return, as closing the window does.
+void requestQuit();
 
 // The folder that holds `landmark`: the program's own, or "share/<appName>" where it is installed. Throws for neither.
 std::filesystem::path findAssets(const std::string& appName, const std::string& landmark);

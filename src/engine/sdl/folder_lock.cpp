@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
+
+#include "engine/sdl/refusal.h"
 
 namespace engine::sdl {
 
@@ -13,7 +14,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     : handle_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (handle_ >= 0 && flock(handle_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(handle_);
-        throw std::runtime_error("another copy is already running and uses " + folder.string());
+        throw Refusal("another copy is already running and uses " + folder.string(), "Already running",
+                      "Another copy is open, and it uses the same saved games. Go on in that one.");
     }
 }
 

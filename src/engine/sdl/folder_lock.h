@@ -8,7 +8,7 @@ namespace engine::sdl {
 // and is not handed down to programs that the app starts.
 class FolderLock {
 public:
-    // Throws when another copy holds the folder. Where the file system cannot lock, it holds nothing.
+    // Throws a Refusal when another copy holds the folder. Where the file system cannot lock, it holds nothing.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/sdl/controls.h"
 #include "engine/stage.h"
 
 namespace engine::sdl {
@@ -36,21 +37,6 @@ Owned<SDL_Window> openWindow(const std::filesystem::path& assetFolder, const Dis
 bool hasGraphicsCard() {
     const auto exists = [](const char* device) { return access(device, F_OK) == 0; };
     return exists("/dev/dri") || exists("/dev/nvidiactl") || exists("/dev/dxg");
-}
-
-std::optional<Key> keyFor(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::back;
-        case SDLK_VOLUMEUP:
-        case SDLK_PLUS:
-        case SDLK_EQUALS:  // the key that carries the plus on many keyboards
-        case SDLK_KP_PLUS: return Key::volumeUp;
-        case SDLK_VOLUMEDOWN:
-        case SDLK_MINUS:
-        case SDLK_KP_MINUS: return Key::volumeDown;
-        default: return std::nullopt;
-    }
 }
 
 bool callsForAFrame(const SDL_WindowEvent& change) {
@@ -108,6 +94,8 @@ Window::Window(const std::filesystem::path& assetFolder, const DisplaySettings& 
 
 void Window::run(Stage& stage) {
     const Duration frameTime = Duration(std::chrono::seconds(1)) / fps_;
+    Controls controls(
+        stage, [this](int x, int y) { return locate(x, y); }, [this] { toggleFullScreen(); });
     SDL_ShowWindow(window_.get());
     Clock::time_point last = Clock::now() - frameTime;
     for (bool changed = true;; changed = false) {
@@ -122,7 +110,7 @@ void Window::run(Stage& stage) {
             if (event.type == SDL_QUIT) return;
             // The stage's clock stands still meanwhile, or a slow save would part the two halves of a double click.
             const Clock::time_point begun = Clock::now();
-            changed |= handle(event, stage);
+            changed |= event.type == SDL_WINDOWEVENT ? callsForAFrame(event.window) : controls.handle(event);
             last += Clock::now() - begun;
         }
         if (changed && isInSight()) {
@@ -137,32 +125,10 @@ void Window::run(Stage& stage) {
     }
 }
 
-bool Window::handle(const SDL_Event& event, Stage& stage) {
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) return false;
-            stage.touch({event.type == SDL_MOUSEBUTTONDOWN ? Touch::Began : Touch::Ended,
-                         locate(event.button.x, event.button.y)});
-            return true;
-        case SDL_MOUSEMOTION:
-            if (!(event.motion.state & SDL_BUTTON_LMASK)) return false;
-            stage.touch({Touch::Moved, locate(event.motion.x, event.motion.y)});
-            return true;
-        case SDL_MOUSEWHEEL:
-            stage.wheel(locate(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
-            return true;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const auto key = keyFor(event.key.keysym.sym);
-            // A back key that is held must not race through every screen.
-            if (!key || (event.key.repeat && key == Key::back)) return false;
-            stage.key({*key, event.type == SDL_KEYDOWN ? KeyEvent::Down : KeyEvent::Up});
-            return true;
-        }
-        case SDL_WINDOWEVENT: return callsForAFrame(event.window);
-        default: return false;
-    }
+void Window::toggleFullScreen() {
+    const bool isFull = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    // On the window's own display, and SDL gives the window its size and place back afterwards.
+    SDL_SetWindowFullscreen(window_.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool Window::isInSight() const {

@@ -2,8 +2,6 @@
 
 #include "engine/sdl/renderer.h"
 
-union SDL_Event;
-
 namespace engine::sdl {
 
 // The app's window and its event loop.
@@ -23,8 +21,7 @@ private:
         ~Video();
     };
 
-    // True when the screen may look different afterwards.
-    bool handle(const SDL_Event& event, Stage& stage);
+    void toggleFullScreen();
     bool isInSight() const;
     Point locate(int x, int y) const;
 

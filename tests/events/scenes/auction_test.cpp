@@ -59,6 +59,21 @@ TEST_F(Bidding, TheBackKeyTakesABidBackButLeavesFromThePad) {
     EXPECT_THAT(takeEffects(), Contains("stop audio"));
 }
 
+TEST_F(Bidding, TheKeyboardTypesABidOnThePadAlone) {
+    openBidPanel(500'000);
+    strike({SDLK_7, SDLK_RETURN});
+    EXPECT_THAT(texts(), Contains("ENTER YOUR BID"));
+    press("field");
+    strike({SDLK_9, SDLK_DELETE, SDLK_KP_4, SDLK_0, SDLK_0, SDLK_0, SDLK_0, SDLK_RETURN});
+    settle();
+    EXPECT_THAT(texts(), Contains("40,000"));
+    press("ENTER BID");
+    strike({SDLK_RETURN});
+    EXPECT_THAT(texts(), ElementsAre("Your bid of $40,000 has been submitted."));
+    press("dismiss");
+    EXPECT_EQ(player().AB, 40'000);
+}
+
 TEST_F(Bidding, WithoutCreditThereIsNoBid) {
     openBidPanel(-200'000);
     press("MID", "ENTER BID");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/display_settings.h"
+
+namespace engine::sdl {
+
+// A reason not to start that the player can do something about, so it is told in a window too.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(const std::string& what, std::string title, std::string message)
+        : std::runtime_error(what), title(std::move(title)), message(std::move(message)) {}
+
+    std::string title, message;
+};
+
+// Tells it in a small window of the app's looks, over `background`, until the player closes it. Where no window can
+// open it returns at once.
+void showRefusal(const Refusal& refusal, const std::filesystem::path& assetFolder, DisplaySettings settings,
+                 const std::string& background);
+
+}  // namespace engine::sdl
