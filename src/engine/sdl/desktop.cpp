@@ -29,6 +29,14 @@ std::filesystem::path takePath(char* text, const char* doing) {
     return path;
 }
 
+// Where SDL makes the folder for an app's saved games on this desktop, to name it to the player.
+std::string prefFolder(const std::string& app) {
+    const char* data = SDL_getenv("XDG_DATA_HOME");
+    if (data && *data) return std::string(data) + "/" + app;
+    const char* home = SDL_getenv("HOME");
+    return std::string(home ? home : "") + "/.local/share/" + app;
+}
+
 bool connectsTo(const addrinfo& address) {
     const int socket = ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC, address.ai_protocol);
     if (socket < 0) return false;
@@ -69,9 +77,9 @@ std::string Desktop::platformName() const { return SDL_GetPlatform(); }
 std::filesystem::path Desktop::documentsDirectory() const {
     char* folder = SDL_GetPrefPath(nullptr, appName_.c_str());
     if (!folder) {
-        const std::string reason = SDL_GetError();  // it names the folder
-        throw Refusal("cannot make the folder for saved games: " + reason, "No folder for saved games",
-                      "The folder for saved games cannot be made. " + reason);
+        throw Refusal("cannot make the folder for saved games: " + std::string(SDL_GetError()),
+                      "No folder for saved games",
+                      "The games are saved in " + prefFolder(appName_) + ", but that folder cannot be made.");
     }
     return takePath(folder, "make the folder for saved games");
 }
