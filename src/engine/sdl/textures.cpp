@@ -41,8 +41,13 @@ Texture makeTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
         own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
             "make a texture");
     SDL_UpdateTexture(handle.get(), nullptr, surface.pixels, surface.pitch);
+    return madeTexture(std::move(handle), surface.w, surface.h);
+}
+
+Texture madeTexture(Owned<SDL_Texture> handle, int width, int height) {
+    static std::uint64_t lastId = 0;
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), surface.w, surface.h};
+    return {.handle = std::move(handle), .width = width, .height = height, .id = ++lastId};
 }
 
 Textures::Textures(SDL_Renderer* renderer, std::filesystem::path assetFolder, const DisplaySettings& settings)
@@ -75,7 +80,7 @@ void Textures::trim() {
     }
 }
 
-const Texture& Textures::cached(const std::string& key, const std::function<Texture()>& make) {
+const Texture& Textures::kept(const std::string& key, const std::function<Texture()>& make) {
     auto entry = entries_.find(key);
     if (entry == entries_.end()) {
         entry = entries_.emplace(key, Entry{make()}).first;
@@ -86,7 +91,7 @@ const Texture& Textures::cached(const std::string& key, const std::function<Text
 }
 
 const Texture& Textures::picture(const std::string& file) {
-    return cached(file, [&] { return loadPicture(file); });
+    return kept(file, [&] { return loadPicture(file); });
 }
 
 Texture Textures::loadPicture(const std::string& file) const {
@@ -106,7 +111,7 @@ Texture Textures::loadPicture(const std::string& file) const {
 }
 
 const Texture& Textures::text(const std::string& line, double pixelSize) {
-    return cached(std::to_string(std::lround(pixelSize * 100)) + ' ' + line, [&] {
+    return kept(std::to_string(std::lround(pixelSize * 100)) + ' ' + line, [&] {
         const Font::Line rendered = font_.render(line, pixelSize);
         Texture texture = makeTexture(renderer_, *rendered.glyphs);
         texture.baseline = rendered.baseline;
@@ -119,7 +124,7 @@ const Texture& Textures::polygon(std::span<const Point> corners, int width, int 
     for (Point corner : corners) {
         for (double value : {corner.x, corner.y}) key.append(" ").append(std::to_string(std::lround(value * 16)));
     }
-    return cached(key, [&] {
+    return kept(key, [&] {
         const auto surface = makeSurface(width, height);
         std::ranges::transform(coverage(corners, width, height), pixelsOf(*surface).begin(),
                                [](std::uint32_t covered) { return covered << 24 | ~kAlpha; });
