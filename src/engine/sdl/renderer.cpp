@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -44,11 +45,13 @@ std::uint32_t packed(Color color) {
 Uint8 channel(std::uint32_t color, int shift) { return static_cast<Uint8>(color >> shift & 255); }
 
 // Turns are drawn in steps of this many degrees, so that a turning picture is made once for each.
-constexpr double kTurnStep = 2;
+constexpr double kTurnStep = 3;
 // More separate rectangles than this are sent as the one round them all.
-constexpr std::size_t kMostAreas = 24;
+constexpr std::size_t kMostAreas = 64;
 // Of the opaque steps in an area, this many of the largest are asked whether they hide a step beneath.
 constexpr std::size_t kMostCovers = 16;
+// A step left in more pieces than this by what covers it is drawn as it is.
+constexpr std::size_t kMostPieces = 16;
 
 using Area = std::array<int, 4>;
 
@@ -63,21 +66,35 @@ Area join(const Area& a, const Area& b) {
     return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
 }
 bool isEmpty(const Area& a) { return a[2] <= a[0] || a[3] <= a[1]; }
-bool holds(const Area& outer, const Area& inner) {
-    return outer[0] <= inner[0] && outer[1] <= inner[1] && outer[2] >= inner[2] && outer[3] >= inner[3];
+
+// Adds to `left` the parts of `piece` outside `cover`: at most one above, one below and one on either side.
+void uncovered(const Area& piece, const Area& cover, std::vector<Area>& left) {
+    const Area hidden = meet(piece, cover);
+    if (isEmpty(hidden)) {
+        if (!isEmpty(piece)) left.push_back(piece);
+        return;
+    }
+    for (const Area& part :
+         {Area{piece[0], piece[1], piece[2], hidden[1]}, Area{piece[0], hidden[3], piece[2], piece[3]},
+          Area{piece[0], hidden[1], hidden[0], hidden[3]}, Area{hidden[2], hidden[1], piece[2], hidden[3]}}) {
+        if (!isEmpty(part)) left.push_back(part);
+    }
 }
 double pixelsIn(const Area& a) { return static_cast<double>(a[2] - a[0]) * (a[3] - a[1]); }
 SDL_Rect rectOf(const Area& a) { return {a[0], a[1], a[2] - a[0], a[3] - a[1]}; }
 
-// Rectangles that overlap become the one round both.
+// Two rectangles become the one round both where that is no larger than the two. Those that still overlap are each
+// drawn whole, which costs the overlap twice but gives the same pixels.
 std::vector<Area> merged(std::vector<Area> areas) {
     std::erase_if(areas, isEmpty);
-    const auto overlap = [](const Area& a, const Area& b) { return !isEmpty(meet(a, b)); };
+    const auto worthJoining = [](const Area& a, const Area& b) {
+        return pixelsIn(join(a, b)) <= pixelsIn(a) + pixelsIn(b);
+    };
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t k = 0; k < areas.size(); ++k) {
             for (std::size_t j = k + 1; j < areas.size(); ++j) {
-                if (!overlap(areas[k], areas[j])) continue;
+                if (!worthJoining(areas[k], areas[j])) continue;
                 areas[k] = join(areas[k], areas[j]);
                 areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                 joined = true;
@@ -91,6 +108,23 @@ std::vector<Area> merged(std::vector<Area> areas) {
         areas = {round};
     }
     return areas;
+}
+
+// Where the opaque part of a texture lands when its `source` is copied to `target`, mirrored as `flip` says. Scaling
+// blurs the edges, so then it is taken a pixel in.
+Area coverOf(const Area& solid, const SDL_Rect& source, const SDL_Rect& target, int flip) {
+    const Area inSource = meet(solid, {source.x, source.y, source.x + source.w, source.y + source.h});
+    if (isEmpty(inSource) || source.w <= 0 || source.h <= 0) return {};
+    const double across = static_cast<double>(target.w) / source.w;
+    const double down = static_cast<double>(target.h) / source.h;
+    double left = (inSource[0] - source.x) * across, right = (inSource[2] - source.x) * across;
+    double top = (inSource[1] - source.y) * down, bottom = (inSource[3] - source.y) * down;
+    if (flip & SDL_FLIP_HORIZONTAL) std::tie(left, right) = std::pair(target.w - right, target.w - left);
+    if (flip & SDL_FLIP_VERTICAL) std::tie(top, bottom) = std::pair(target.h - bottom, target.h - top);
+    const int inset = target.w == source.w && target.h == source.h ? 0 : 1;
+    return {target.x + static_cast<int>(std::ceil(left)) + inset, target.y + static_cast<int>(std::ceil(top)) + inset,
+            target.x + static_cast<int>(std::floor(right)) - inset,
+            target.y + static_cast<int>(std::floor(bottom)) - inset};
 }
 
 template <typename T>
@@ -145,6 +179,7 @@ void Renderer::render(const Stage& stage) {
     textures_.beginFrame(toPixels_.a);
     frameTextures_.clear();
     steps_.clear();
+    askedBefore_ = std::exchange(asked_, {});
 
     const Size size = outputSize();
     report_ = {0, size.w * size.h};
@@ -214,19 +249,25 @@ std::vector<Renderer::Area> Renderer::changedAreas() const {
 void Renderer::play(const Area& area) {
     std::vector<std::size_t> covers;
     for (std::size_t k = 0; k < steps_.size(); ++k) {
-        if (steps_[k].covers && !isEmpty(meet(steps_[k].reach, area))) covers.push_back(k);
+        if (!isEmpty(meet(steps_[k].cover, area))) covers.push_back(k);
     }
-    const auto shown = [&](std::size_t k) { return pixelsIn(meet(steps_[k].reach, area)); };
     if (covers.size() > kMostCovers) {
+        const auto shown = [&](std::size_t k) { return pixelsIn(meet(steps_[k].cover, area)); };
         std::ranges::partial_sort(covers, covers.begin() + kMostCovers, std::greater{}, shown);
         covers.resize(kMostCovers);
+        std::ranges::sort(covers);
     }
+    std::vector<Area> pieces, left;
     for (std::size_t k = 0; k < steps_.size(); ++k) {
-        const Area part = meet(steps_[k].reach, area);
-        if (isEmpty(part)) continue;
-        const bool hidden = std::ranges::any_of(
-            covers, [&](std::size_t above) { return above > k && holds(steps_[above].reach, part); });
-        if (!hidden) playStep(steps_[k], part);
+        pieces = {meet(steps_[k].reach, area)};
+        if (isEmpty(pieces.front())) continue;
+        for (auto above = std::ranges::upper_bound(covers, k); above != covers.end() && !pieces.empty(); ++above) {
+            left.clear();
+            for (const Area& piece : pieces) uncovered(piece, steps_[*above].cover, left);
+            if (left.size() > kMostPieces) break;
+            std::swap(pieces, left);
+        }
+        for (const Area& piece : pieces) playStep(steps_[k], piece);
     }
 }
 
@@ -269,7 +310,7 @@ void Renderer::present(const std::vector<Area>& areas) {
 }
 
 void Renderer::list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
-                    Color color, int blend, bool covers) {
+                    Color color, int blend, Area cover) {
     Area reach{static_cast<int>(std::floor(target.x)), static_cast<int>(std::floor(target.y)),
                static_cast<int>(std::ceil(target.x + target.w)), static_cast<int>(std::ceil(target.y + target.h))};
     if (angle != 0) {
@@ -291,12 +332,13 @@ void Renderer::list(const Texture* texture, const SDL_Rect& source, const SDL_FR
                        blend,
                        clip},
                       reach,
-                      covers});
+                      meet(cover, reach)});
 }
 
 void Renderer::fill(const Bounds& pixels, Color color) {
     const bool opaque = color.a >= 1;
-    list(nullptr, {}, toFloats(toRect(pixels)), 0, 0, color, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, opaque);
+    list(nullptr, {}, toFloats(toRect(pixels)), 0, 0, color, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+         opaque ? areaOf(pixels) : Area{});
 }
 
 void Renderer::fillRect(const Bounds& bounds, const Transform& toScreen, Color color) {
@@ -354,48 +396,61 @@ void Renderer::copy(const Texture& texture, const Bounds& part, const Bounds& bo
     const Bounds pixels = snapped(toPixels(bounds));
     if (pixels.clippedTo(clip_).empty() || toByte(tint.a) == 0) return;
 
-    const bool covers = texture.opaque && tint.a >= 1 && toPixels.isUpright() && blend == Blend::Normal;
-    const int mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const bool plain = tint.a >= 1 && toPixels.isUpright() && blend == Blend::Normal;
+    const int mode = blend == Blend::Additive  ? SDL_BLENDMODE_ADD
+                     : plain && texture.opaque ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND;
+    const Texture* drawn = &texture;
     SDL_Rect source = toRect(part);
+    SDL_Rect target = toRect(pixels);
+    int flip = (toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    const Area cover = plain ? coverOf(texture.solid, source, target, flip) : Area{};
 
-    if (toPixels.isUpright()) {
-        const SDL_Rect target = toRect(pixels);
-        int flip = (toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.d < 0 ? SDL_FLIP_VERTICAL : 0);
-        const Texture* drawn = &texture;
-        if (software_ && (flip != 0 || target.w != source.w || target.h != source.h)) {
-            drawn = &made(texture, source, target.w, target.h, 0, flip);
-            source = {0, 0, target.w, target.h};
-            flip = 0;
+    if (!toPixels.isUpright()) {
+        const Point xAxis{toPixels.a, toPixels.b};
+        const Point center = toPixels(bounds.center());
+        const double width = bounds.w * length(xAxis);
+        const double height = bounds.h * length({toPixels.c, toPixels.d});
+        if (width < 1 || height < 1) return;
+        const double angle = angleOf(xAxis);
+        flip = toPixels.a * toPixels.d < toPixels.b * toPixels.c ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        const double scale = width / source.w;
+        const bool even = std::abs(height / source.h - scale) < 0.01 * scale;
+        if (!software_ || !even) {
+            const SDL_FRect exact{static_cast<float>(center.x - width / 2), static_cast<float>(center.y - height / 2),
+                                  static_cast<float>(width), static_cast<float>(height)};
+            return list(&texture, source, exact, angle, flip, tint, mode);
         }
-        list(drawn, source, toFloats(target), 0, flip, tint, mode, covers);
-        return;
-    }
-
-    const Point xAxis{toPixels.a, toPixels.b};
-    const Point center = toPixels(bounds.center());
-    const double width = bounds.w * length(xAxis);
-    const double height = bounds.h * length({toPixels.c, toPixels.d});
-    if (width < 1 || height < 1) return;
-    const bool mirrored = toPixels.a * toPixels.d < toPixels.b * toPixels.c;
-    const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (software_) {
-        double turn = std::fmod(std::round(angleOf(xAxis) / kTurnStep) * kTurnStep, 360);
+        // Turned in its own pixels, it is then scaled like any other picture.
+        double turn = std::fmod(std::round(angle / kTurnStep) * kTurnStep, 360);
         if (turn < 0) turn += 360;
-        const Texture& turned = made(texture, source, static_cast<int>(std::lround(width)),
-                                     static_cast<int>(std::lround(height)), turn, flip);
-        const SDL_Rect target{static_cast<int>(std::lround(center.x - turned.width / 2.0)),
-                              static_cast<int>(std::lround(center.y - turned.height / 2.0)), turned.width,
-                              turned.height};
-        list(&turned, {0, 0, turned.width, turned.height}, toFloats(target), 0, 0, tint, mode, false);
-        return;
+        drawn = &made(texture, source, source.w, source.h, turn, flip, true);
+        source = {0, 0, drawn->width, drawn->height};
+        const double across = drawn->width * scale;
+        const double down = drawn->height * scale;
+        const Bounds turned = snapped({center.x - across / 2, center.y - down / 2, across, down});
+        target = toRect(turned);
+        flip = 0;
     }
-    const SDL_FRect target{static_cast<float>(center.x - width / 2), static_cast<float>(center.y - height / 2),
-                           static_cast<float>(width), static_cast<float>(height)};
-    list(&texture, source, target, angleOf(xAxis), flip, tint, mode, false);
+    // Scaled apart from the copy, a picture comes out the same however the copy is clipped.
+    if (software_ && (flip != 0 || target.w != source.w || target.h != source.h)) {
+        drawn = &made(*drawn, source, target.w, target.h, 0, flip, false);
+        source = {0, 0, target.w, target.h};
+        flip = 0;
+    }
+    list(drawn, source, toFloats(target), 0, flip, tint, mode, cover);
 }
 
 const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle,
-                              int flip) {
+                              int flip, bool keep) {
+    std::string key = "made";
+    for (std::int64_t value : {std::int64_t(texture.id), std::int64_t{part.x}, std::int64_t{part.y},
+                               std::int64_t{part.w}, std::int64_t{part.h}, std::int64_t{width}, std::int64_t{height},
+                               std::lround(angle * 100), std::int64_t{flip}}) {
+        key.append(" ").append(std::to_string(value));
+    }
+    if (const Texture* known = textures_.find(key)) return *known;
+
     const double turn = radians(angle);
     const auto across = [&](double along, double beside) {
         const double extent = std::abs(along * std::cos(turn)) + std::abs(beside * std::sin(turn));
@@ -403,13 +458,7 @@ const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int 
     };
     const int outerWidth = across(width, height);
     const int outerHeight = across(height, width);
-    std::string key = "made";
-    for (std::int64_t value : {std::int64_t(texture.id), std::int64_t{part.x}, std::int64_t{part.y},
-                               std::int64_t{part.w}, std::int64_t{part.h}, std::int64_t{width}, std::int64_t{height},
-                               std::lround(angle * 100), std::int64_t{flip}}) {
-        key.append(" ").append(std::to_string(value));
-    }
-    return textures_.kept(key, [&] {
+    const auto make = [&] {
         SDL_Renderer* renderer = renderer_.get();
         auto handle = own(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outerWidth, outerHeight),
@@ -430,7 +479,10 @@ const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int 
         Texture result = madeTexture(std::move(handle), outerWidth, outerHeight);
         result.opaque = texture.opaque && angle == 0;
         return result;
-    });
+    };
+    if (keep || askedBefore_.contains(key)) return textures_.kept(key, make);
+    asked_.insert(std::move(key));
+    return frameTextures_.emplace_back(make());
 }
 
 void Renderer::clipped(const Bounds& onScreen, const std::function<void()>& draw) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/sdl/textures.h"
@@ -24,7 +26,7 @@ struct FrameReport {
 
 // Draws a stage with an SDL renderer, letterboxed. Coordinates are scaled here, not by SDL, which would blur them.
 //
-// A frame is first listed, then drawn. What lies wholly under an opaque picture or fill is left out. Where the output
+// A frame is first listed, then drawn. What lies under opaque pictures or fills is left out. Where the output
 // keeps its pixels from one frame to the next, as it does in software, only what differs from the last frame's list
 // is drawn again, and only those rectangles are sent to the window. In software each picture that is turned, mirrored
 // or scaled is made so once, and copied as it is from then on; turns go in steps too small to see.
@@ -58,8 +60,8 @@ private:
     struct Step {
         const Texture* texture = nullptr;
         Look look;
-        Area reach{};         // the pixels that it may touch
-        bool covers = false;  // paints every pixel of its reach opaquely
+        Area reach{};  // the pixels that it may touch
+        Area cover{};  // those that it paints opaquely, if any
     };
 
     void fillRect(const Bounds& bounds, const Transform& toScreen, Color color) override;
@@ -77,10 +79,12 @@ private:
     // Lays a part of a texture over `bounds`, which `toPixels` takes to the output.
     void copy(const Texture& texture, const Bounds& part, const Bounds& bounds, const Transform& toPixels, Color tint,
               Blend blend = Blend::Normal);
-    // The same part turned, mirrored or scaled once and for all, for a copy as it is.
-    const Texture& made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle, int flip);
+    // The same part turned, mirrored or scaled. It is kept when `keep` says so or when the frame before asked for it
+    // too, and lasts for this frame otherwise.
+    const Texture& made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle, int flip,
+                        bool keep);
     void list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
-              Color color, int blend, bool covers);
+              Color color, int blend, Area cover = {});
 
     std::vector<Area> changedAreas() const;
     void play(const Area& area);
@@ -96,8 +100,10 @@ private:
     Transform toPixels_;
     Bounds clip_;
     std::vector<Step> steps_;
-    std::vector<Step> before_;           // of the frame on the screen, whose textures may be gone
-    std::deque<Texture> frameTextures_;  // made for this frame alone
+    std::vector<Step> before_;  // of the frame on the screen, whose textures may be gone
+    std::deque<Texture> frameTextures_;
+    std::unordered_set<std::string> asked_,
+        askedBefore_;  // for `made`, in this frame and the last  // made for this frame alone
     Size drawnSize_;
     bool whole_ = true;
     FrameReport report_;

@@ -34,6 +34,33 @@ void bleedEdges(SDL_Surface& surface) {
     }
 }
 
+// Spreads from the middle across and down while the pixels are opaque, then draws in until the whole is.
+std::array<int, 4> solidBox(SDL_Surface& surface) {
+    const auto pixels = pixelsOf(surface);
+    const auto opaqueAt = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * surface.w + x] >= kAlpha; };
+    const int midX = surface.w / 2;
+    const int midY = surface.h / 2;
+    if (!opaqueAt(midX, midY)) return {};
+    std::array<int, 4> box{midX, midY, midX + 1, midY + 1};
+    while (box[0] > 0 && opaqueAt(box[0] - 1, midY)) --box[0];
+    while (box[2] < surface.w && opaqueAt(box[2], midY)) ++box[2];
+    while (box[1] > 0 && opaqueAt(midX, box[1] - 1)) --box[1];
+    while (box[3] < surface.h && opaqueAt(midX, box[3])) ++box[3];
+    const auto whole = [&] {
+        for (int y = box[1]; y < box[3]; ++y) {
+            for (int x = box[0]; x < box[2]; ++x) {
+                if (!opaqueAt(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    while (!whole()) {
+        box = {std::min(box[0] + 1, midX), std::min(box[1] + 1, midY), std::max(box[2] - 1, midX + 1),
+               std::max(box[3] - 1, midY + 1)};
+    }
+    return box;
+}
+
 }  // namespace
 
 Texture makeTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
@@ -90,6 +117,13 @@ const Texture& Textures::kept(const std::string& key, const std::function<Textur
     return entry->second.texture;
 }
 
+const Texture* Textures::find(const std::string& key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return nullptr;
+    entry->second.lastFrame = frame_;
+    return &entry->second.texture;
+}
+
 const Texture& Textures::picture(const std::string& file) {
     return kept(file, [&] { return loadPicture(file); });
 }
@@ -106,6 +140,7 @@ Texture Textures::loadPicture(const std::string& file) const {
 
     Texture texture = makeTexture(renderer_, *surface);
     texture.opaque = opaque;
+    texture.solid = solidBox(*surface);
     texture.density = variant_.density;
     return texture;
 }
@@ -128,7 +163,9 @@ const Texture& Textures::polygon(std::span<const Point> corners, int width, int 
         const auto surface = makeSurface(width, height);
         std::ranges::transform(coverage(corners, width, height), pixelsOf(*surface).begin(),
                                [](std::uint32_t covered) { return covered << 24 | ~kAlpha; });
-        return makeTexture(renderer_, *surface);
+        Texture texture = makeTexture(renderer_, *surface);
+        texture.solid = solidBox(*surface);
+        return texture;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,9 +19,10 @@ struct Texture {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    int density = 1;       // of a picture: pixels to a unit
-    int baseline = 0;      // of a line of text
-    std::uint64_t id = 0;  // never the same for two textures, whatever the handle
+    std::array<int, 4> solid{};  // a rectangle of its pixels that are all opaque: x, y, right, bottom; or none
+    int density = 1;             // of a picture: pixels to a unit
+    int baseline = 0;            // of a line of text
+    std::uint64_t id = 0;        // never the same for two textures, whatever the handle
 };
 
 Texture makeTexture(SDL_Renderer* renderer, SDL_Surface& surface);
@@ -42,6 +44,8 @@ public:
 
     // What `make` gives, made when it is first asked for under this key.
     const Texture& kept(const std::string& key, const std::function<Texture()>& make);
+    // What is kept under this key, if anything.
+    const Texture* find(const std::string& key);
 
     double textWidth(const std::string& text) override { return font_.width(text); }
     bool hasPicture(const std::string& file) override;
