@@ -191,9 +191,15 @@ void Renderer::render(const Stage& stage) {
     setClip(bleed.clippedTo(output));
     stage.draw(*this);
 
-    // Only in software does the output keep what was drawn on it.
-    const bool kept = software_ && !whole_ && size.w == drawnSize_.w && size.h == drawnSize_.h;
+    // In software the output keeps what was drawn on it. Elsewhere the frame is kept in a texture, copied out whole.
+    const bool sameSize = size.w == drawnSize_.w && size.h == drawnSize_.h;
+    if (!software_ && !sameSize) {
+        canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        static_cast<int>(size.w), static_cast<int>(size.h)));
+    }
+    const bool kept = (software_ || canvas_) && !whole_ && sameSize;
     const std::vector<Area> areas = kept ? changedAreas() : std::vector{areaOf(output)};
+    if (canvas_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
     for (const Area& area : areas) play(area);
     present(areas);
     before_ = std::move(steps_);
@@ -299,6 +305,13 @@ void Renderer::playStep(const Step& step, const Area& part) {
 void Renderer::present(const std::vector<Area>& areas) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (canvas_) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+    }
     if (!software_ || !window) {
         SDL_RenderPresent(renderer);
         return;
@@ -450,6 +463,7 @@ const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int 
         key.append(" ").append(std::to_string(value));
     }
     if (const Texture* known = textures_.find(key)) return *known;
+    if (const auto made = asked_.find(key); made != asked_.end()) return made->second;
 
     const double turn = radians(angle);
     const auto across = [&](double along, double beside) {
@@ -480,9 +494,14 @@ const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int 
         result.opaque = texture.opaque && angle == 0;
         return result;
     };
-    if (keep || askedBefore_.contains(key)) return textures_.kept(key, make);
-    asked_.insert(std::move(key));
-    return frameTextures_.emplace_back(make());
+    if (keep) return textures_.kept(key, make);
+    // Kept from its second frame on, it keeps its id, and so counts as unchanged.
+    if (const auto last = askedBefore_.find(key); last != askedBefore_.end()) {
+        return textures_.kept(key, [&] { return std::move(last->second); });
+    }
+    const auto [entry, isNew] = asked_.try_emplace(key);
+    if (isNew) entry->second = make();
+    return entry->second;
 }
 
 void Renderer::clipped(const Bounds& onScreen, const std::function<void()>& draw) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/sdl/textures.h"
@@ -28,8 +28,9 @@ struct FrameReport {
 //
 // A frame is first listed, then drawn. What lies under opaque pictures or fills is left out. Where the output
 // keeps its pixels from one frame to the next, as it does in software, only what differs from the last frame's list
-// is drawn again, and only those rectangles are sent to the window. In software each picture that is turned, mirrored
-// or scaled is made so once, and copied as it is from then on; turns go in steps too small to see.
+// is drawn again, and only those rectangles are sent to the window. Other renderers keep the frame in a texture of
+// their own, which is drawn in the same way and then copied out whole. In software each picture that is turned,
+// mirrored or scaled is made so once, and copied as it is from then on; turns go in steps too small to see.
 class Renderer : private Canvas {
 public:
     Renderer(Owned<SDL_Renderer> renderer, const std::filesystem::path& assetFolder, const DisplaySettings& settings);
@@ -80,7 +81,7 @@ private:
     void copy(const Texture& texture, const Bounds& part, const Bounds& bounds, const Transform& toPixels, Color tint,
               Blend blend = Blend::Normal);
     // The same part turned, mirrored or scaled. It is kept when `keep` says so or when the frame before asked for it
-    // too, and lasts for this frame otherwise.
+    // too, and lasts for this frame and the next otherwise.
     const Texture& made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle, int flip,
                         bool keep);
     void list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
@@ -100,10 +101,10 @@ private:
     Transform toPixels_;
     Bounds clip_;
     std::vector<Step> steps_;
-    std::vector<Step> before_;  // of the frame on the screen, whose textures may be gone
-    std::deque<Texture> frameTextures_;
-    std::unordered_set<std::string> asked_,
-        askedBefore_;  // for `made`, in this frame and the last  // made for this frame alone
+    std::vector<Step> before_;           // of the frame on the screen, whose textures may be gone
+    Owned<SDL_Texture> canvas_;          // where the frame is kept, where the output does not keep it
+    std::deque<Texture> frameTextures_;  // masked groups, made for this frame alone
+    std::unordered_map<std::string, Texture> asked_, askedBefore_;  // made for this frame, and for the last
     Size drawnSize_;
     bool whole_ = true;
     FrameReport report_;
