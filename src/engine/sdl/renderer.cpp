@@ -46,6 +46,8 @@ Uint8 channel(std::uint32_t color, int shift) { return static_cast<Uint8>(color 
 
 // Turns are drawn in steps of this many degrees, so that a turning picture is made once for each.
 constexpr double kTurnStep = 3;
+// Where the rectangles that changed add up to more than this share of the output, it is drawn whole.
+constexpr double kMostChanged = 0.5;
 // More separate rectangles than this are sent as the one round them all.
 constexpr std::size_t kMostAreas = 64;
 // Of the opaque steps in an area, this many of the largest are asked whether they hide a step beneath.
@@ -197,9 +199,15 @@ void Renderer::render(const Stage& stage) {
         canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         static_cast<int>(size.w), static_cast<int>(size.h)));
     }
-    const bool kept = (software_ || canvas_) && !whole_ && sameSize;
-    const std::vector<Area> areas = kept ? changedAreas() : std::vector{areaOf(output)};
-    if (canvas_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+    const bool kept = !whole_ && sameSize && (software_ || (canvas_ && canvasHolds_));
+    std::vector<Area> areas = kept ? changedAreas() : std::vector{areaOf(output)};
+    // Where most of the screen changes, drawing it once is cheaper, and needs no texture to keep it.
+    double changed = 0;
+    for (const Area& area : areas) changed += pixelsIn(area);
+    const bool most = kept && changed > report_.area * kMostChanged;
+    if (most) areas = {areaOf(output)};
+    canvasHolds_ = canvas_ && !most;
+    if (canvasHolds_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
     for (const Area& area : areas) play(area);
     present(areas);
     before_ = std::move(steps_);
@@ -305,7 +313,7 @@ void Renderer::playStep(const Step& step, const Area& part) {
 void Renderer::present(const std::vector<Area>& areas) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (canvas_) {
+    if (canvasHolds_) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);

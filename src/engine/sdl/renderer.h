@@ -29,8 +29,9 @@ struct FrameReport {
 // A frame is first listed, then drawn. What lies under opaque pictures or fills is left out. Where the output
 // keeps its pixels from one frame to the next, as it does in software, only what differs from the last frame's list
 // is drawn again, and only those rectangles are sent to the window. Other renderers keep the frame in a texture of
-// their own, which is drawn in the same way and then copied out whole. In software each picture that is turned,
-// mirrored or scaled is made so once, and copied as it is from then on; turns go in steps too small to see.
+// their own, which is drawn in the same way and then copied out whole. A frame in which most of the screen changes is
+// drawn whole, and straight on the screen. In software each picture that is turned, mirrored or scaled is made so
+// once, and copied as it is from then on; turns go in steps too small to see.
 class Renderer : private Canvas {
 public:
     Renderer(Owned<SDL_Renderer> renderer, const std::filesystem::path& assetFolder, const DisplaySettings& settings);
@@ -103,6 +104,7 @@ private:
     std::vector<Step> steps_;
     std::vector<Step> before_;           // of the frame on the screen, whose textures may be gone
     Owned<SDL_Texture> canvas_;          // where the frame is kept, where the output does not keep it
+    bool canvasHolds_ = false;           // the frame on the screen
     std::deque<Texture> frameTextures_;  // masked groups, made for this frame alone
     std::unordered_map<std::string, Texture> asked_, askedBefore_;  // made for this frame, and for the last
     Size drawnSize_;
