@@ -99,6 +99,7 @@ void buildScreen(benchmark::State& state, const char* scene) {
     const Params params{{{"event", std::string_view(scene) == "event_0" ? 80 : 7}, {"op", 2}}};
     for (auto _ : state) {
         game.enter(scene, params);
+        game.harness.screen.redrawAll();
         game.draw();
     }
     if (!game.harness.errors.empty()) state.SkipWithError(game.harness.errors.front().c_str());

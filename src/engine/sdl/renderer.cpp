@@ -46,6 +46,8 @@ Uint8 channel(std::uint32_t color, int shift) { return static_cast<Uint8>(color 
 
 // Turns are drawn in steps of this many degrees, so that a turning picture is made once for each.
 constexpr double kTurnStep = 3;
+// How often a turned picture may be halved before it is turned, for a small copy.
+constexpr int kMostHalvings = 4;
 // Where the rectangles that changed add up to more than this share of the output, it is drawn whole.
 constexpr double kMostChanged = 0.5;
 // More separate rectangles than this are sent as the one round them all.
@@ -194,10 +196,13 @@ void Renderer::render(const Stage& stage) {
     stage.draw(*this);
 
     // In software the output keeps what was drawn on it. Elsewhere the frame is kept in a texture, copied out whole.
+    // The texture is made for the second frame at a size, so that a screen drawn once needs none.
     const bool sameSize = size.w == drawnSize_.w && size.h == drawnSize_.h;
-    if (!software_ && !sameSize) {
+    if (!sameSize) canvas_.reset();
+    if (!software_ && sameSize && !whole_ && !canvas_) {
         canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         static_cast<int>(size.w), static_cast<int>(size.h)));
+        canvasHolds_ = false;
     }
     const bool kept = !whole_ && sameSize && (software_ || (canvas_ && canvasHolds_));
     std::vector<Area> areas = kept ? changedAreas() : std::vector{areaOf(output)};
@@ -442,13 +447,18 @@ void Renderer::copy(const Texture& texture, const Bounds& part, const Bounds& bo
                                   static_cast<float>(width), static_cast<float>(height)};
             return list(&texture, source, exact, angle, flip, tint, mode);
         }
-        // Turned in its own pixels, it is then scaled like any other picture.
+        // Turned in its own pixels, halved while it stays at least as large as drawn, it is then scaled like any
+        // other picture.
         double turn = std::fmod(std::round(angle / kTurnStep) * kTurnStep, 360);
         if (turn < 0) turn += 360;
-        drawn = &made(texture, source, source.w, source.h, turn, flip, true);
+        int halvings = 0;
+        while (halvings < kMostHalvings && (source.w >> (halvings + 1)) >= width) ++halvings;
+        const int turnedWidth = std::max(1, source.w >> halvings);
+        const int turnedHeight = std::max(1, source.h >> halvings);
+        drawn = &made(texture, source, turnedWidth, turnedHeight, turn, flip, true);
+        const double across = drawn->width * width / turnedWidth;
+        const double down = drawn->height * height / turnedHeight;
         source = {0, 0, drawn->width, drawn->height};
-        const double across = drawn->width * scale;
-        const double down = drawn->height * scale;
         const Bounds turned = snapped({center.x - across / 2, center.y - down / 2, across, down});
         target = toRect(turned);
         flip = 0;
