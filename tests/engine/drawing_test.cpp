@@ -1,4 +1,6 @@
+#include "core/kit/config.h"
 #include "engine/bare_stage.h"
+#include "engine/particles.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
 
@@ -86,6 +88,63 @@ TEST_F(Drawing, TextFillsTheBoundsThatItReports) {
         EXPECT_EQ(inked({box.x, box.y - 5, box.w, 4.5}) + inked({box.x, box.bottom() + 0.5, box.w, 5}), 0) << size;
         text.remove();
     }
+}
+
+// Only what changed is drawn again, so each frame is checked against the same frame drawn whole on a new screen.
+TEST_F(Drawing, AFrameDrawnOverTheLastIsTheFrameDrawnAnew) {
+    Image& map = root.add<Image>({240, 160}, "PNG/menu476x316.png", Size{476, 316});
+    Rect& under = root.add<Rect>({100, 100}, Size{60, 40}, kRed);
+    Rect& over = root.add<Rect>({120, 110}, Size{60, 40}, kWhite.faded(0.6));
+    Image& box = root.add<Image>({300, 200}, "PNG/bg_box20x20.png", Size{37, 23});
+    Text& label = root.add<Text>({240, 40}, "0", TextStyle{.size = 19, .color = kRed});
+    Emitter& snow = root.add<Emitter>({240, 60}, ParticleType{.picture = "PNG/snow30x30.png",
+                                                              .size = {30, 30},
+                                                              .blend = Blend::Additive,
+                                                              .speed = {40, 30},
+                                                              .spread = 360,
+                                                              .scale = {0.3, 0.5},
+                                                              .grow = 0.7,
+                                                              .rotation = {0, 360},
+                                                              .spin = 100,
+                                                              .life = 3s});
+    snow.start(20, 10s);
+    screen.render(stage);
+
+    for (int frame = 1; frame <= 12; ++frame) {
+        stage.advance(40ms);
+        box.position.x += 3.3;
+        box.rotation += 7;
+        label.setText(std::to_string(frame * 7));
+        if (frame % 4 == 0) (frame % 8 == 0 ? under : over).toFront();
+        map.visible = frame != 6;
+        screen.render(stage);
+
+        sdl::Offscreen fresh(assetFolder, qv::config::kDisplay, kScale);
+        fresh.render(stage);
+        int differing = 0;
+        for (int y = 0; y < static_cast<int>(320 * kScale); ++y) {
+            for (int x = 0; x < static_cast<int>(480 * kScale); ++x)
+                differing += screen.pixel(x, y) != fresh.pixel(x, y);
+        }
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
+TEST_F(Drawing, WhatOpaqueLayersCoverIsNotDrawnAndAStillFrameDrawsNothing) {
+    for (int k = 0; k < 5; ++k) root.add<Text>({240, 160}, "Hidden", TextStyle{.size = 60});
+    Rect& left = root.add<Rect>({120, 160}, Size{240, 320}, kWhite, Point{0.5, 0.5});
+    root.add<Image>({360, 160}, "PNG/menu476x316.png", Size{240, 320});  // opaque but for a thin margin
+    screen.render(stage);
+    const sdl::FrameReport report = screen.lastFrame();
+    // Drawn whole, the ground, the texts and the two halves would fill the screen more than twice.
+    EXPECT_LT(report.pixelsDrawn, report.area * 1.1);
+
+    screen.render(stage);
+    EXPECT_EQ(screen.lastFrame().pixelsDrawn, 0);
+
+    left.color = kWhite.faded(0.99);  // now all beneath shows through on the left
+    screen.render(stage);
+    EXPECT_GT(screen.lastFrame().pixelsDrawn, report.area * 0.5 * 1.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "support/games.h"
 #include "support/scripted_player.h"
@@ -32,40 +33,63 @@ struct RunningGame {
 
     void draw() { harness.screen.render(harness.stage); }
 
+    // A frame as the window has it: the clock moves on, and what changed is drawn.
+    void frame(benchmark::State& state) {
+        harness.wait(16ms);
+        draw();
+        const engine::sdl::FrameReport& report = harness.screen.lastFrame();
+        drawn += report.pixelsDrawn / report.area;
+        state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+    }
+
+    // Frames of what `begin` sets going, begun again after each `frames` of them. Only the frames are timed.
+    void again(benchmark::State& state, int frames, const std::function<bool()>& begin) {
+        int count = 0;
+        for (auto _ : state) {
+            if (count++ % frames == 0) {
+                state.PauseTiming();
+                if (!begin()) return state.SkipWithError("it does not begin");
+                draw();
+                state.ResumeTiming();
+            }
+            frame(state);
+        }
+    }
+
     test::TempFolder folder{"/dev/shm"};
     SeededDice dice{1};
     drive::Harness harness{{.dataDir = folder.path()}, dice};
+    double drawn = 0;  // in frames' areas, over all frames so far
 };
 
+// The moving screens report the time of a frame, and in `drawn` the pixels drawn in it against the frame's area.
 void drawTownMap(benchmark::State& state) {
     RunningGame game(test::crowdedGame());
     game.harness.wait(25s);  // until the snow is at its thickest
     game.draw();
-    for (auto _ : state) {
-        game.harness.wait(16ms);
-        game.draw();
-    }
+    for (auto _ : state) game.frame(state);
 }
 
-// A screen with particles, once they are at their thickest.
+// A screen with particles, for two seconds from when they are at their thickest, over and over.
 void drawParticles(benchmark::State& state, const char* scene, int card, engine::Duration thickest) {
     RunningGame game(test::crowdedGame());
     game.press("wholesalerTouch");
-    game.enter(scene, {{{"event", card}}});
-    game.harness.wait(thickest);
-    game.draw();
-    for (auto _ : state) game.draw();
+    game.again(state, 120, [&] {
+        game.enter(scene, {{{"event", card}}});
+        game.harness.wait(thickest);
+        return true;
+    });
 }
 
-// Halfway through the slide that the first screen's arrow starts.
+// The slide that the first screen's arrow starts, over and over.
 void drawSlide(benchmark::State& state, const char* from) {
     RunningGame game(test::crowdedGame());
     game.press("wholesalerTouch");
-    game.enter(from);
-    if (!game.harness.tryPress("done")) state.SkipWithError("no arrow");
-    game.harness.wait(180ms);
-    game.draw();
-    for (auto _ : state) game.draw();
+    game.again(state, 36, [&] {
+        game.enter(from);
+        game.draw();
+        return game.harness.tryPress("done");
+    });
 }
 
 // From the request until the screen has been drawn once, the removal of the one before it included.
@@ -75,6 +99,7 @@ void buildScreen(benchmark::State& state, const char* scene) {
     const Params params{{{"event", std::string_view(scene) == "event_0" ? 80 : 7}, {"op", 2}}};
     for (auto _ : state) {
         game.enter(scene, params);
+        game.harness.screen.redrawAll();
         game.draw();
     }
     if (!game.harness.errors.empty()) state.SkipWithError(game.harness.errors.front().c_str());

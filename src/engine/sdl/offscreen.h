@@ -11,6 +11,8 @@ public:
 
     Assets& assets() { return renderer_.assets(); }
     void render(const Stage& stage) { renderer_.render(stage); }
+    const FrameReport& lastFrame() const { return renderer_.lastFrame(); }
+    void redrawAll() { renderer_.redrawAll(); }
 
     // Of the frame last rendered.
     void savePng(const std::filesystem::path& file) const;

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,11 +31,109 @@ SDL_Rect toRect(const Bounds& whole) {
     return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.w), static_cast<int>(whole.h)};
 }
 
+SDL_FRect toFloats(const SDL_Rect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+            static_cast<float>(rect.h)};
+}
+
 Uint8 toByte(double share) { return static_cast<Uint8>(std::clamp(share, 0.0, 1.0) * 255 + 0.5); }
 
-void setDrawColor(SDL_Renderer* renderer, Color color) {
-    SDL_SetRenderDrawColor(renderer, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
-    SDL_SetRenderDrawBlendMode(renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+std::uint32_t packed(Color color) {
+    return std::uint32_t{toByte(color.r)} << 24 | toByte(color.g) << 16 | toByte(color.b) << 8 | toByte(color.a);
+}
+
+Uint8 channel(std::uint32_t color, int shift) { return static_cast<Uint8>(color >> shift & 255); }
+
+// Turns are drawn in steps of this many degrees, so that a turning picture is made once for each.
+constexpr double kTurnStep = 3;
+// How often a turned picture may be halved before it is turned, for a small copy.
+constexpr int kMostHalvings = 4;
+// Where the rectangles that changed add up to more than this share of the output, it is drawn whole.
+constexpr double kMostChanged = 0.5;
+// More separate rectangles than this are sent as the one round them all.
+constexpr std::size_t kMostAreas = 64;
+// Of the opaque steps in an area, this many of the largest are asked whether they hide a step beneath.
+constexpr std::size_t kMostCovers = 16;
+// A step left in more pieces than this by what covers it is drawn as it is.
+constexpr std::size_t kMostPieces = 16;
+
+using Area = std::array<int, 4>;
+
+Area areaOf(const Bounds& whole) {
+    return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.right()),
+            static_cast<int>(whole.bottom())};
+}
+Area meet(const Area& a, const Area& b) {
+    return {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3])};
+}
+Area join(const Area& a, const Area& b) {
+    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+}
+bool isEmpty(const Area& a) { return a[2] <= a[0] || a[3] <= a[1]; }
+
+// Adds to `left` the parts of `piece` outside `cover`: at most one above, one below and one on either side.
+void uncovered(const Area& piece, const Area& cover, std::vector<Area>& left) {
+    const Area hidden = meet(piece, cover);
+    if (isEmpty(hidden)) {
+        if (!isEmpty(piece)) left.push_back(piece);
+        return;
+    }
+    for (const Area& part :
+         {Area{piece[0], piece[1], piece[2], hidden[1]}, Area{piece[0], hidden[3], piece[2], piece[3]},
+          Area{piece[0], hidden[1], hidden[0], hidden[3]}, Area{hidden[2], hidden[1], piece[2], hidden[3]}}) {
+        if (!isEmpty(part)) left.push_back(part);
+    }
+}
+double pixelsIn(const Area& a) { return static_cast<double>(a[2] - a[0]) * (a[3] - a[1]); }
+SDL_Rect rectOf(const Area& a) { return {a[0], a[1], a[2] - a[0], a[3] - a[1]}; }
+
+// Two rectangles become the one round both where that is no larger than the two. Those that still overlap are each
+// drawn whole, which costs the overlap twice but gives the same pixels.
+std::vector<Area> merged(std::vector<Area> areas) {
+    std::erase_if(areas, isEmpty);
+    const auto worthJoining = [](const Area& a, const Area& b) {
+        return pixelsIn(join(a, b)) <= pixelsIn(a) + pixelsIn(b);
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t k = 0; k < areas.size(); ++k) {
+            for (std::size_t j = k + 1; j < areas.size(); ++j) {
+                if (!worthJoining(areas[k], areas[j])) continue;
+                areas[k] = join(areas[k], areas[j]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                j = k;
+            }
+        }
+    }
+    if (areas.size() > kMostAreas) {
+        Area round = areas.front();
+        for (const Area& area : areas) round = join(round, area);
+        areas = {round};
+    }
+    return areas;
+}
+
+// Where the opaque part of a texture lands when its `source` is copied to `target`, mirrored as `flip` says. Scaling
+// blurs the edges, so then it is taken a pixel in.
+Area coverOf(const Area& solid, const SDL_Rect& source, const SDL_Rect& target, int flip) {
+    const Area inSource = meet(solid, {source.x, source.y, source.x + source.w, source.y + source.h});
+    if (isEmpty(inSource) || source.w <= 0 || source.h <= 0) return {};
+    const double across = static_cast<double>(target.w) / source.w;
+    const double down = static_cast<double>(target.h) / source.h;
+    double left = (inSource[0] - source.x) * across, right = (inSource[2] - source.x) * across;
+    double top = (inSource[1] - source.y) * down, bottom = (inSource[3] - source.y) * down;
+    if (flip & SDL_FLIP_HORIZONTAL) std::tie(left, right) = std::pair(target.w - right, target.w - left);
+    if (flip & SDL_FLIP_VERTICAL) std::tie(top, bottom) = std::pair(target.h - bottom, target.h - top);
+    const int inset = target.w == source.w && target.h == source.h ? 0 : 1;
+    return {target.x + static_cast<int>(std::ceil(left)) + inset, target.y + static_cast<int>(std::ceil(top)) + inset,
+            target.x + static_cast<int>(std::floor(right)) - inset,
+            target.y + static_cast<int>(std::floor(bottom)) - inset};
+}
+
+template <typename T>
+void mix(std::size_t& seed, T value) {
+    seed ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
 }
 
 Bounds wholeOf(const Texture& texture) { return Bounds::anchored({texture.width, texture.height}, {0, 0}); }
@@ -51,7 +153,10 @@ Uint32 applyMask(Uint32 pixel, Uint32 mask) {
 
 Renderer::Renderer(Owned<SDL_Renderer> renderer, const std::filesystem::path& assetFolder,
                    const DisplaySettings& settings)
-    : renderer_(std::move(renderer)), settings_(settings), textures_(renderer_.get(), assetFolder, settings) {}
+    : renderer_(std::move(renderer)), settings_(settings), textures_(renderer_.get(), assetFolder, settings) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Size Renderer::outputSize() const {
     int width = 0;
@@ -76,21 +181,190 @@ Point Renderer::locate(Point share) const {
 void Renderer::render(const Stage& stage) {
     toPixels_ = letterbox();
     textures_.beginFrame(toPixels_.a);
+    frameTextures_.clear();
+    steps_.clear();
+    askedBefore_ = std::exchange(asked_, {});
 
-    const Bounds output = Bounds::anchored(outputSize(), {0, 0});
+    const Size size = outputSize();
+    report_ = {0, size.w * size.h};
+    const Bounds output = Bounds::anchored(size, {0, 0});
     const Bounds bleed =
         snapped((toPixels_ * Transform::place(stage.bounds().center()))(Bounds::anchored(settings_.bleed)));
-    setDrawColor(renderer_.get(), settings_.barColor);
-    SDL_RenderClear(renderer_.get());
+    setClip(output);
+    fill(output, settings_.barColor);
     setClip(bleed.clippedTo(output));
     stage.draw(*this);
-    SDL_RenderPresent(renderer_.get());
+
+    // In software the output keeps what was drawn on it. Elsewhere the frame is kept in a texture, copied out whole.
+    // The texture is made for the second frame at a size, so that a screen drawn once needs none.
+    const bool sameSize = size.w == drawnSize_.w && size.h == drawnSize_.h;
+    if (!sameSize) canvas_.reset();
+    if (!software_ && sameSize && !whole_ && !canvas_) {
+        canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        static_cast<int>(size.w), static_cast<int>(size.h)));
+        canvasHolds_ = false;
+    }
+    const bool kept = !whole_ && sameSize && (software_ || (canvas_ && canvasHolds_));
+    std::vector<Area> areas = kept ? changedAreas() : std::vector{areaOf(output)};
+    // Where most of the screen changes, drawing it once is cheaper, and needs no texture to keep it.
+    double changed = 0;
+    for (const Area& area : areas) changed += pixelsIn(area);
+    const bool most = kept && changed > report_.area * kMostChanged;
+    if (most) areas = {areaOf(output)};
+    canvasHolds_ = canvas_ && !most;
+    if (canvasHolds_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+    for (const Area& area : areas) play(area);
+    present(areas);
+    before_ = std::move(steps_);
+    steps_.clear();
+    drawnSize_ = size;
+    whole_ = false;
 }
 
-void Renderer::setClip(const Bounds& pixels) {
-    clip_ = pixels;
-    const SDL_Rect rect = toRect(pixels);
-    SDL_RenderSetClipRect(renderer_.get(), &rect);
+// Steps that are the same and in the same order in both frames leave their pixels as they were, unless a step that
+// differs shares them. So only where a step is new or gone must the screen be drawn again.
+std::vector<Renderer::Area> Renderer::changedAreas() const {
+    const auto hashOf = [](const Look& look) {
+        std::size_t seed = look.texture;
+        for (int value : look.source) mix(seed, value);
+        for (float value : look.target) mix(seed, value);
+        mix(seed, look.angle);
+        mix(seed, look.flip);
+        mix(seed, look.color);
+        mix(seed, look.blend);
+        for (int value : look.clip) mix(seed, value);
+        return seed;
+    };
+    std::unordered_map<std::size_t, std::vector<std::size_t>> earlier;
+    for (std::size_t k = 0; k < before_.size(); ++k) earlier[hashOf(before_[k].look)].push_back(k);
+
+    std::vector<bool> matched(before_.size());
+    std::vector<Area> changed;
+    std::size_t next = 0;  // matches keep the order of both frames
+    for (const Step& step : steps_) {
+        const auto found = earlier.find(hashOf(step.look));
+        std::optional<std::size_t> match;
+        if (found != earlier.end()) {
+            for (std::size_t k : found->second) {
+                if (k >= next && before_[k].look == step.look) {
+                    match = k;
+                    break;
+                }
+            }
+        }
+        if (match) {
+            matched[*match] = true;
+            next = *match + 1;
+        } else {
+            changed.push_back(step.reach);
+        }
+    }
+    for (std::size_t k = 0; k < before_.size(); ++k) {
+        if (!matched[k]) changed.push_back(before_[k].reach);
+    }
+    return merged(std::move(changed));
+}
+
+void Renderer::play(const Area& area) {
+    std::vector<std::size_t> covers;
+    for (std::size_t k = 0; k < steps_.size(); ++k) {
+        if (!isEmpty(meet(steps_[k].cover, area))) covers.push_back(k);
+    }
+    if (covers.size() > kMostCovers) {
+        const auto shown = [&](std::size_t k) { return pixelsIn(meet(steps_[k].cover, area)); };
+        std::ranges::partial_sort(covers, covers.begin() + kMostCovers, std::greater{}, shown);
+        covers.resize(kMostCovers);
+        std::ranges::sort(covers);
+    }
+    std::vector<Area> pieces, left;
+    for (std::size_t k = 0; k < steps_.size(); ++k) {
+        pieces = {meet(steps_[k].reach, area)};
+        if (isEmpty(pieces.front())) continue;
+        for (auto above = std::ranges::upper_bound(covers, k); above != covers.end() && !pieces.empty(); ++above) {
+            left.clear();
+            for (const Area& piece : pieces) uncovered(piece, steps_[*above].cover, left);
+            if (left.size() > kMostPieces) break;
+            std::swap(pieces, left);
+        }
+        for (const Area& piece : pieces) playStep(steps_[k], piece);
+    }
+}
+
+void Renderer::playStep(const Step& step, const Area& part) {
+    SDL_Renderer* renderer = renderer_.get();
+    const Look& look = step.look;
+    const SDL_Rect clip = rectOf(part);
+    SDL_RenderSetClipRect(renderer, &clip);
+    report_.pixelsDrawn += pixelsIn(part);
+
+    const auto blend = static_cast<SDL_BlendMode>(look.blend);
+    const SDL_FRect target{look.target[0], look.target[1], look.target[2], look.target[3]};
+    if (!step.texture) {
+        SDL_SetRenderDrawColor(renderer, channel(look.color, 24), channel(look.color, 16), channel(look.color, 8),
+                               channel(look.color, 0));
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderFillRectF(renderer, &target);
+        return;
+    }
+    SDL_Texture* handle = step.texture->handle.get();
+    SDL_SetTextureBlendMode(handle, blend);
+    SDL_SetTextureColorMod(handle, channel(look.color, 24), channel(look.color, 16), channel(look.color, 8));
+    SDL_SetTextureAlphaMod(handle, channel(look.color, 0));
+    const SDL_Rect source{look.source[0], look.source[1], look.source[2], look.source[3]};
+    SDL_RenderCopyExF(renderer, handle, &source, &target, look.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(look.flip));
+}
+
+void Renderer::present(const std::vector<Area>& areas) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (canvasHolds_) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+    }
+    if (!software_ || !window) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    std::vector<SDL_Rect> rects;
+    for (const Area& area : areas) rects.push_back(rectOf(area));
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+}
+
+void Renderer::list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
+                    Color color, int blend, Area cover) {
+    Area reach{static_cast<int>(std::floor(target.x)), static_cast<int>(std::floor(target.y)),
+               static_cast<int>(std::ceil(target.x + target.w)), static_cast<int>(std::ceil(target.y + target.h))};
+    if (angle != 0) {
+        const Point center{target.x + target.w / 2.0, target.y + target.h / 2.0};
+        const Bounds turned = Transform::place(center, angle)(Bounds::anchored({target.w, target.h}));
+        reach = {static_cast<int>(std::floor(turned.x)) - 1, static_cast<int>(std::floor(turned.y)) - 1,
+                 static_cast<int>(std::ceil(turned.right())) + 1, static_cast<int>(std::ceil(turned.bottom())) + 1};
+    }
+    const Area clip = areaOf(clip_);
+    reach = meet(reach, clip);
+    if (isEmpty(reach)) return;
+    steps_.push_back({texture,
+                      {texture ? texture->id : 0,
+                       {source.x, source.y, source.w, source.h},
+                       {target.x, target.y, target.w, target.h},
+                       angle,
+                       flip,
+                       packed(color),
+                       blend,
+                       clip},
+                      reach,
+                      meet(cover, reach)});
+}
+
+void Renderer::fill(const Bounds& pixels, Color color) {
+    const bool opaque = color.a >= 1;
+    list(nullptr, {}, toFloats(toRect(pixels)), 0, 0, color, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+         opaque ? areaOf(pixels) : Area{});
 }
 
 void Renderer::fillRect(const Bounds& bounds, const Transform& toScreen, Color color) {
@@ -101,12 +375,8 @@ void Renderer::fillRect(const Bounds& bounds, const Transform& toScreen, Color c
         return fillPolygon(corners, toScreen, color);
     }
     const Bounds pixels = snapped((toPixels_ * toScreen)(bounds)).clippedTo(clip_);
-    if (pixels.empty()) return;
-    const SDL_Rect rect = toRect(pixels);
-    setDrawColor(renderer_.get(), color);
-    SDL_RenderFillRect(renderer_.get(), &rect);
+    if (!pixels.empty()) fill(pixels, color);
 }
-
 void Renderer::fillPolygon(std::span<const Point> corners, const Transform& toScreen, Color color) {
     if (corners.size() < 3) return;
     // With its origin on a whole pixel, a polygon that only moves keeps its texture.
@@ -152,32 +422,104 @@ void Renderer::copy(const Texture& texture, const Bounds& part, const Bounds& bo
     const Bounds pixels = snapped(toPixels(bounds));
     if (pixels.clippedTo(clip_).empty() || toByte(tint.a) == 0) return;
 
-    SDL_Texture* handle = texture.handle.get();
-    const bool covers = texture.opaque && tint.a >= 1 && toPixels.isUpright();
-    SDL_SetTextureBlendMode(handle, blend == Blend::Additive ? SDL_BLENDMODE_ADD
-                                    : covers                 ? SDL_BLENDMODE_NONE
-                                                             : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(handle, toByte(tint.r), toByte(tint.g), toByte(tint.b));
-    SDL_SetTextureAlphaMod(handle, toByte(tint.a));
-    const SDL_Rect source = toRect(part);
+    const bool plain = tint.a >= 1 && toPixels.isUpright() && blend == Blend::Normal;
+    const int mode = blend == Blend::Additive  ? SDL_BLENDMODE_ADD
+                     : plain && texture.opaque ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND;
+    const Texture* drawn = &texture;
+    SDL_Rect source = toRect(part);
+    SDL_Rect target = toRect(pixels);
+    int flip = (toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    const Area cover = plain ? coverOf(texture.solid, source, target, flip) : Area{};
 
-    if (toPixels.isUpright()) {
-        const SDL_Rect target = toRect(pixels);
-        const int flip = (toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.d < 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(renderer_.get(), handle, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        return;
+    if (!toPixels.isUpright()) {
+        const Point xAxis{toPixels.a, toPixels.b};
+        const Point center = toPixels(bounds.center());
+        const double width = bounds.w * length(xAxis);
+        const double height = bounds.h * length({toPixels.c, toPixels.d});
+        if (width < 1 || height < 1) return;
+        const double angle = angleOf(xAxis);
+        flip = toPixels.a * toPixels.d < toPixels.b * toPixels.c ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        const double scale = width / source.w;
+        const bool even = std::abs(height / source.h - scale) < 0.01 * scale;
+        if (!software_ || !even) {
+            const SDL_FRect exact{static_cast<float>(center.x - width / 2), static_cast<float>(center.y - height / 2),
+                                  static_cast<float>(width), static_cast<float>(height)};
+            return list(&texture, source, exact, angle, flip, tint, mode);
+        }
+        // Turned in its own pixels, halved while it stays at least as large as drawn, it is then scaled like any
+        // other picture.
+        double turn = std::fmod(std::round(angle / kTurnStep) * kTurnStep, 360);
+        if (turn < 0) turn += 360;
+        int halvings = 0;
+        while (halvings < kMostHalvings && (source.w >> (halvings + 1)) >= width) ++halvings;
+        const int turnedWidth = std::max(1, source.w >> halvings);
+        const int turnedHeight = std::max(1, source.h >> halvings);
+        drawn = &made(texture, source, turnedWidth, turnedHeight, turn, flip, true);
+        const double across = drawn->width * width / turnedWidth;
+        const double down = drawn->height * height / turnedHeight;
+        source = {0, 0, drawn->width, drawn->height};
+        const Bounds turned = snapped({center.x - across / 2, center.y - down / 2, across, down});
+        target = toRect(turned);
+        flip = 0;
     }
+    // Scaled apart from the copy, a picture comes out the same however the copy is clipped.
+    if (software_ && (flip != 0 || target.w != source.w || target.h != source.h)) {
+        drawn = &made(*drawn, source, target.w, target.h, 0, flip, false);
+        source = {0, 0, target.w, target.h};
+        flip = 0;
+    }
+    list(drawn, source, toFloats(target), 0, flip, tint, mode, cover);
+}
 
-    const Point xAxis{toPixels.a, toPixels.b};
-    const Point center = toPixels(bounds.center());
-    const double width = bounds.w * length(xAxis);
-    const double height = bounds.h * length({toPixels.c, toPixels.d});
-    if (width < 1 || height < 1) return;
-    const SDL_FRect target{static_cast<float>(center.x - width / 2), static_cast<float>(center.y - height / 2),
-                           static_cast<float>(width), static_cast<float>(height)};
-    const bool mirrored = toPixels.a * toPixels.d < toPixels.b * toPixels.c;
-    SDL_RenderCopyExF(renderer_.get(), handle, &source, &target, angleOf(xAxis), nullptr,
-                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle,
+                              int flip, bool keep) {
+    std::string key = "made";
+    for (std::int64_t value : {std::int64_t(texture.id), std::int64_t{part.x}, std::int64_t{part.y},
+                               std::int64_t{part.w}, std::int64_t{part.h}, std::int64_t{width}, std::int64_t{height},
+                               std::lround(angle * 100), std::int64_t{flip}}) {
+        key.append(" ").append(std::to_string(value));
+    }
+    if (const Texture* known = textures_.find(key)) return *known;
+    if (const auto made = asked_.find(key); made != asked_.end()) return made->second;
+
+    const double turn = radians(angle);
+    const auto across = [&](double along, double beside) {
+        const double extent = std::abs(along * std::cos(turn)) + std::abs(beside * std::sin(turn));
+        return std::max(1, static_cast<int>(std::ceil(extent - 1e-6)));
+    };
+    const int outerWidth = across(width, height);
+    const int outerHeight = across(height, width);
+    const auto make = [&] {
+        SDL_Renderer* renderer = renderer_.get();
+        auto handle = own(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outerWidth, outerHeight),
+            "make a texture");
+        SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, handle.get());
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_Texture* from = texture.handle.get();
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
+        const SDL_FRect place{(outerWidth - width) / 2.0F, (outerHeight - height) / 2.0F, static_cast<float>(width),
+                              static_cast<float>(height)};
+        SDL_RenderCopyExF(renderer, from, &part, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetRenderTarget(renderer, outerTarget);
+        Texture result = madeTexture(std::move(handle), outerWidth, outerHeight);
+        result.opaque = texture.opaque && angle == 0;
+        return result;
+    };
+    if (keep) return textures_.kept(key, make);
+    // Kept from its second frame on, it keeps its id, and so counts as unchanged.
+    if (const auto last = askedBefore_.find(key); last != askedBefore_.end()) {
+        return textures_.kept(key, [&] { return std::move(last->second); });
+    }
+    const auto [entry, isNew] = asked_.try_emplace(key);
+    if (isNew) entry->second = make();
+    return entry->second;
 }
 
 void Renderer::clipped(const Bounds& onScreen, const std::function<void()>& draw) {
@@ -198,7 +540,7 @@ void Renderer::masked(const Picture& mask, const Bounds& onScreen, const std::fu
     auto* first = static_cast<Uint32*>(content->pixels);
     std::transform(first, first + content->w * content->h, static_cast<Uint32*>(stencil->pixels), first, applyMask);
 
-    const Texture texture = makeTexture(renderer_.get(), *content);
+    const Texture& texture = frameTextures_.emplace_back(makeTexture(renderer_.get(), *content));
     copy(texture, wholeOf(texture), pixels, {}, {});
 }
 
@@ -214,9 +556,12 @@ Owned<SDL_Surface> Renderer::drawAside(const Bounds& pixels, const std::function
 
     SDL_SetRenderTarget(renderer, target.get());
     setClip({0, 0, pixels.w, pixels.h});
-    setDrawColor(renderer, {0, 0, 0, 0});
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
+    const std::size_t first = steps_.size();
     draw();
+    for (std::size_t k = first; k < steps_.size(); ++k) playStep(steps_[k], steps_[k].reach);
+    steps_.resize(first);
     auto surface = makeSurface(rect.w, rect.h);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
 

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/sdl/textures.h"
+
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 class Stage;
@@ -8,17 +18,54 @@ class Stage;
 
 namespace engine::sdl {
 
+// What the last frame cost.
+struct FrameReport {
+    double pixelsDrawn = 0;  // every pixel that a fill or copy touched, counted each time
+    double area = 1;         // of the output
+};
+
 // Draws a stage with an SDL renderer, letterboxed. Coordinates are scaled here, not by SDL, which would blur them.
+//
+// A frame is first listed, then drawn. What lies under opaque pictures or fills is left out. Where the output
+// keeps its pixels from one frame to the next, as it does in software, only what differs from the last frame's list
+// is drawn again, and only those rectangles are sent to the window. Other renderers keep the frame in a texture of
+// their own, which is drawn in the same way and then copied out whole. A frame in which most of the screen changes is
+// drawn whole, and straight on the screen. In software each picture that is turned, mirrored or scaled is made so
+// once, and copied as it is from then on; turns go in steps too small to see.
 class Renderer : private Canvas {
 public:
     Renderer(Owned<SDL_Renderer> renderer, const std::filesystem::path& assetFolder, const DisplaySettings& settings);
 
     Assets& assets() { return textures_; }
     void render(const Stage& stage);
+    // The next frame is drawn whole, as when what was on the screen may be lost.
+    void redrawAll() { whole_ = true; }
+    const FrameReport& lastFrame() const { return report_; }
     // Where a point lies on the logical screen, given as a share of the output's width and height.
     Point locate(Point share) const;
 
 private:
+    using Area = std::array<int, 4>;  // pixels from x to right and from y to bottom
+
+    // All that decides what a fill or copy puts on the screen.
+    struct Look {
+        std::uint64_t texture = 0;  // none for a fill
+        std::array<int, 4> source{};
+        std::array<float, 4> target{};
+        double angle = 0;
+        int flip = 0;
+        std::uint32_t color = 0;
+        int blend = 0;
+        Area clip{};
+        bool operator==(const Look&) const = default;
+    };
+    struct Step {
+        const Texture* texture = nullptr;
+        Look look;
+        Area reach{};  // the pixels that it may touch
+        Area cover{};  // those that it paints opaquely, if any
+    };
+
     void fillRect(const Bounds& bounds, const Transform& toScreen, Color color) override;
     void fillPolygon(std::span<const Point> corners, const Transform& toScreen, Color color) override;
     void drawPicture(const Picture& picture, const Bounds& bounds, const Transform& toScreen, Color tint,
@@ -29,18 +76,40 @@ private:
 
     Size outputSize() const;
     Transform letterbox() const;
-    void setClip(const Bounds& pixels);
+    void setClip(const Bounds& pixels) { clip_ = pixels; }
+    void fill(const Bounds& pixels, Color color);
     // Lays a part of a texture over `bounds`, which `toPixels` takes to the output.
     void copy(const Texture& texture, const Bounds& part, const Bounds& bounds, const Transform& toPixels, Color tint,
               Blend blend = Blend::Normal);
+    // The same part turned, mirrored or scaled. It is kept when `keep` says so or when the frame before asked for it
+    // too, and lasts for this frame and the next otherwise.
+    const Texture& made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle, int flip,
+                        bool keep);
+    void list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
+              Color color, int blend, Area cover = {});
+
+    std::vector<Area> changedAreas() const;
+    void play(const Area& area);
+    void playStep(const Step& step, const Area& part);
+    void present(const std::vector<Area>& areas);
     // What `draw` puts into these pixels of the output, on a clear ground.
     Owned<SDL_Surface> drawAside(const Bounds& pixels, const std::function<void()>& draw);
 
     Owned<SDL_Renderer> renderer_;
     DisplaySettings settings_;
     Textures textures_;
+    bool software_ = false;
     Transform toPixels_;
     Bounds clip_;
+    std::vector<Step> steps_;
+    std::vector<Step> before_;           // of the frame on the screen, whose textures may be gone
+    Owned<SDL_Texture> canvas_;          // where the frame is kept, where the output does not keep it
+    bool canvasHolds_ = false;           // the frame on the screen
+    std::deque<Texture> frameTextures_;  // masked groups, made for this frame alone
+    std::unordered_map<std::string, Texture> asked_, askedBefore_;  // made for this frame, and for the last
+    Size drawnSize_;
+    bool whole_ = true;
+    FrameReport report_;
 };
 
 }  // namespace engine::sdl

@@ -34,6 +34,33 @@ void bleedEdges(SDL_Surface& surface) {
     }
 }
 
+// Spreads from the middle across and down while the pixels are opaque, then draws in until the whole is.
+std::array<int, 4> solidBox(SDL_Surface& surface) {
+    const auto pixels = pixelsOf(surface);
+    const auto opaqueAt = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * surface.w + x] >= kAlpha; };
+    const int midX = surface.w / 2;
+    const int midY = surface.h / 2;
+    if (!opaqueAt(midX, midY)) return {};
+    std::array<int, 4> box{midX, midY, midX + 1, midY + 1};
+    while (box[0] > 0 && opaqueAt(box[0] - 1, midY)) --box[0];
+    while (box[2] < surface.w && opaqueAt(box[2], midY)) ++box[2];
+    while (box[1] > 0 && opaqueAt(midX, box[1] - 1)) --box[1];
+    while (box[3] < surface.h && opaqueAt(midX, box[3])) ++box[3];
+    const auto whole = [&] {
+        for (int y = box[1]; y < box[3]; ++y) {
+            for (int x = box[0]; x < box[2]; ++x) {
+                if (!opaqueAt(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    while (!whole()) {
+        box = {std::min(box[0] + 1, midX), std::min(box[1] + 1, midY), std::max(box[2] - 1, midX + 1),
+               std::max(box[3] - 1, midY + 1)};
+    }
+    return box;
+}
+
 }  // namespace
 
 Texture makeTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
@@ -41,8 +68,13 @@ Texture makeTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
         own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
             "make a texture");
     SDL_UpdateTexture(handle.get(), nullptr, surface.pixels, surface.pitch);
+    return madeTexture(std::move(handle), surface.w, surface.h);
+}
+
+Texture madeTexture(Owned<SDL_Texture> handle, int width, int height) {
+    static std::uint64_t lastId = 0;
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), surface.w, surface.h};
+    return {.handle = std::move(handle), .width = width, .height = height, .id = ++lastId};
 }
 
 Textures::Textures(SDL_Renderer* renderer, std::filesystem::path assetFolder, const DisplaySettings& settings)
@@ -75,7 +107,7 @@ void Textures::trim() {
     }
 }
 
-const Texture& Textures::cached(const std::string& key, const std::function<Texture()>& make) {
+const Texture& Textures::kept(const std::string& key, const std::function<Texture()>& make) {
     auto entry = entries_.find(key);
     if (entry == entries_.end()) {
         entry = entries_.emplace(key, Entry{make()}).first;
@@ -85,8 +117,15 @@ const Texture& Textures::cached(const std::string& key, const std::function<Text
     return entry->second.texture;
 }
 
+const Texture* Textures::find(const std::string& key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return nullptr;
+    entry->second.lastFrame = frame_;
+    return &entry->second.texture;
+}
+
 const Texture& Textures::picture(const std::string& file) {
-    return cached(file, [&] { return loadPicture(file); });
+    return kept(file, [&] { return loadPicture(file); });
 }
 
 Texture Textures::loadPicture(const std::string& file) const {
@@ -101,12 +140,13 @@ Texture Textures::loadPicture(const std::string& file) const {
 
     Texture texture = makeTexture(renderer_, *surface);
     texture.opaque = opaque;
+    texture.solid = solidBox(*surface);
     texture.density = variant_.density;
     return texture;
 }
 
 const Texture& Textures::text(const std::string& line, double pixelSize) {
-    return cached(std::to_string(std::lround(pixelSize * 100)) + ' ' + line, [&] {
+    return kept(std::to_string(std::lround(pixelSize * 100)) + ' ' + line, [&] {
         const Font::Line rendered = font_.render(line, pixelSize);
         Texture texture = makeTexture(renderer_, *rendered.glyphs);
         texture.baseline = rendered.baseline;
@@ -119,11 +159,13 @@ const Texture& Textures::polygon(std::span<const Point> corners, int width, int 
     for (Point corner : corners) {
         for (double value : {corner.x, corner.y}) key.append(" ").append(std::to_string(std::lround(value * 16)));
     }
-    return cached(key, [&] {
+    return kept(key, [&] {
         const auto surface = makeSurface(width, height);
         std::ranges::transform(coverage(corners, width, height), pixelsOf(*surface).begin(),
                                [](std::uint32_t covered) { return covered << 24 | ~kAlpha; });
-        return makeTexture(renderer_, *surface);
+        Texture texture = makeTexture(renderer_, *surface);
+        texture.solid = solidBox(*surface);
+        return texture;
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -17,11 +19,14 @@ struct Texture {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    int density = 1;   // of a picture: pixels to a unit
-    int baseline = 0;  // of a line of text
+    std::array<int, 4> solid{};  // a rectangle of its pixels that are all opaque: x, y, right, bottom; or none
+    int density = 1;             // of a picture: pixels to a unit
+    int baseline = 0;            // of a line of text
+    std::uint64_t id = 0;        // never the same for two textures, whatever the handle
 };
 
 Texture makeTexture(SDL_Renderer* renderer, SDL_Surface& surface);
+Texture madeTexture(Owned<SDL_Texture> handle, int width, int height);
 
 // Pictures, lines of text and polygons as textures for the current display scale. Each is made when it is first drawn,
 // and those not drawn for longest go when they outgrow the budget.
@@ -37,6 +42,11 @@ public:
     // White, for corners given in the texture's own pixels.
     const Texture& polygon(std::span<const Point> corners, int width, int height);
 
+    // What `make` gives, made when it is first asked for under this key.
+    const Texture& kept(const std::string& key, const std::function<Texture()>& make);
+    // What is kept under this key, if anything.
+    const Texture* find(const std::string& key);
+
     double textWidth(const std::string& text) override { return font_.width(text); }
     bool hasPicture(const std::string& file) override;
     std::size_t textureMemory() const override { return bytes_; }
@@ -47,7 +57,6 @@ private:
         long lastFrame = 0;
     };
 
-    const Texture& cached(const std::string& key, const std::function<Texture()>& make);
     Texture loadPicture(const std::string& file) const;
     void trim();
 

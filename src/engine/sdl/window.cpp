@@ -108,6 +108,8 @@ void Window::run(Stage& stage) {
 
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return;
+            // The window may have lost what was drawn in it.
+            if (event.type == SDL_WINDOWEVENT) renderer_.redrawAll();
             // The stage's clock stands still meanwhile, or a slow save would part the two halves of a double click.
             const Clock::time_point begun = Clock::now();
             changed |= event.type == SDL_WINDOWEVENT ? callsForAFrame(event.window) : controls.handle(event);
