@@ -50,6 +50,9 @@ constexpr double kTurnStep = 3;
 constexpr int kMostHalvings = 4;
 // Where the rectangles that changed add up to more than this share of the output, it is drawn whole.
 constexpr double kMostChanged = 0.5;
+// Where the output forgets each frame, a change smaller than this share of it is taken to be cheaper drawn again than
+// the whole frame; only above it are the two weighed.
+constexpr double kWorthWeighing = 0.25;
 // More separate rectangles than this are sent as the one round them all.
 constexpr std::size_t kMostAreas = 64;
 // Of the opaque steps in an area, this many of the largest are asked whether they hide a step beneath.
@@ -204,14 +207,25 @@ void Renderer::render(const Stage& stage) {
                                         static_cast<int>(size.w), static_cast<int>(size.h)));
         canvasHolds_ = false;
     }
-    const bool kept = !whole_ && sameSize && (software_ || (canvas_ && canvasHolds_));
-    std::vector<Area> areas = kept ? changedAreas() : std::vector{areaOf(output)};
-    // Where most of the screen changes, drawing it once is cheaper, and needs no texture to keep it.
+    // The last frame's steps tell what changed since, wherever that frame was drawn.
+    const bool comparable = !whole_ && sameSize;
+    const bool kept = comparable && (software_ || (canvas_ && canvasHolds_));
+    std::vector<Area> areas = comparable ? changedAreas() : std::vector{areaOf(output)};
     double changed = 0;
     for (const Area& area : areas) changed += pixelsIn(area);
-    const bool most = kept && changed > report_.area * kMostChanged;
-    if (most) areas = {areaOf(output)};
-    canvasHolds_ = canvas_ && !most;
+    bool straight = false;  // drawn whole on the output, without the texture
+    if (software_) {
+        // Where most of the screen changes, drawing it once is cheaper.
+        straight = changed > report_.area * kMostChanged;
+    } else if (canvas_ && comparable && changed > report_.area * kWorthWeighing) {
+        // Drawing again what changed costs the texture's copy to the output besides; where that is more than drawing
+        // the whole frame, as where much moves over a still picture with little beneath, the frame is drawn straight.
+        double again = report_.area;
+        for (const Area& area : areas) again += play(area, false);
+        straight = play(areaOf(output), false) <= again;
+    }
+    if (straight || !kept) areas = {areaOf(output)};
+    canvasHolds_ = canvas_ && !straight;
     if (canvasHolds_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
     for (const Area& area : areas) play(area);
     present(areas);
@@ -265,7 +279,7 @@ std::vector<Renderer::Area> Renderer::changedAreas() const {
     return merged(std::move(changed));
 }
 
-void Renderer::play(const Area& area) {
+double Renderer::play(const Area& area, bool draw) {
     std::vector<std::size_t> covers;
     for (std::size_t k = 0; k < steps_.size(); ++k) {
         if (!isEmpty(meet(steps_[k].cover, area))) covers.push_back(k);
@@ -277,6 +291,7 @@ void Renderer::play(const Area& area) {
         std::ranges::sort(covers);
     }
     std::vector<Area> pieces, left;
+    double drawn = 0;
     for (std::size_t k = 0; k < steps_.size(); ++k) {
         pieces = {meet(steps_[k].reach, area)};
         if (isEmpty(pieces.front())) continue;
@@ -286,8 +301,12 @@ void Renderer::play(const Area& area) {
             if (left.size() > kMostPieces) break;
             std::swap(pieces, left);
         }
-        for (const Area& piece : pieces) playStep(steps_[k], piece);
+        for (const Area& piece : pieces) {
+            drawn += pixelsIn(piece);
+            if (draw) playStep(steps_[k], piece);
+        }
     }
+    return drawn;
 }
 
 void Renderer::playStep(const Step& step, const Area& part) {

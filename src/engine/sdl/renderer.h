@@ -89,7 +89,9 @@ private:
               Color color, int blend, Area cover = {});
 
     std::vector<Area> changedAreas() const;
-    void play(const Area& area);
+    // Draws the steps in one area, leaving out what opaque steps above hide; returns the pixels that it drew, or with
+    // `draw` false would have drawn.
+    double play(const Area& area, bool draw = true);
     void playStep(const Step& step, const Area& part);
     void present(const std::vector<Area>& areas);
     // What `draw` puts into these pixels of the output, on a clear ground.
