@@ -211,5 +211,20 @@ saved p1.json '^\[\{[^}]*"UP":\[50,100,150,200,250,300,1400,' || fail "the list 
 start SDL_RENDER_DRIVER=opengl
 xdotool windowsize "$window" 200 100
 eventually has_size 480x320
+# On OpenGL too only what changed is drawn and sent out. The window may change its size under the moving map at any
+# moment, and a still screen reached in parts is the one drawn whole.
+stretch 960 640
+click "PLAY GAME"
+for step in {0..40}; do xdotool windowsize "$window" $((1400 - step * 11)) $((900 - step * 7)); done
+gone && fail "the game did not survive its window changing size"
+stretch 960 640
+click wholesalerTouch row1 buy field
+xdotool key --delay 100 9 BackSpace 0 KP_2
+sleep 1
+xwd -id "$window" -silent >"$work/in-parts"
+stretch 1000 700
+stretch 960 640
+xwd -id "$window" -silent >"$work/whole"
+cmp -s "$work/in-parts" "$work/whole" || fail "on OpenGL the frame drawn in parts differs from the frame drawn whole"
 kill "$game"
 expect_clean_end

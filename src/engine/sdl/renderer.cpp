@@ -152,13 +152,112 @@ Uint32 applyMask(Uint32 pixel, Uint32 mask) {
     return alpha * (mask >> 24) / 255 << 24 | color;
 }
 
+// A picture turned `angle` degrees clockwise about its centre, mirrored first as `flip` says, in the middle of a
+// clear ground of the given size. Each pixel mixes the four nearest of the picture, weighed by their alpha so that
+// clear pixels leave no dark fringe; a clear pixel at the edge takes the colour of the picture beside it, for what
+// scales it later.
+Owned<SDL_Surface> turned(const SDL_Surface& from, double angle, int flip, int width, int height) {
+    // The picture, mirrored, in a clear frame one pixel wide, so that every pixel has four neighbours to mix.
+    const int wide = from.w + 2;
+    std::vector<Uint32> framed(static_cast<std::size_t>(wide) * (from.h + 2));
+    for (int y = 0; y < from.h; ++y) {
+        const auto* row = static_cast<const Uint32*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * (from.pitch / 4);
+        const int line = flip & SDL_FLIP_VERTICAL ? from.h - 1 - y : y;
+        Uint32* out = framed.data() + static_cast<std::ptrdiff_t>(line + 1) * wide + 1;
+        if (flip & SDL_FLIP_HORIZONTAL) {
+            std::reverse_copy(row, row + from.w, out);
+        } else {
+            std::copy(row, row + from.w, out);
+        }
+    }
+    auto to = makeSurface(width, height);
+    // Positions in the frame in 65536ths of a pixel, counted between the centres of its pixels.
+    constexpr double kOne = 65536;
+    const double cosine = std::cos(radians(angle));
+    const double sine = std::sin(radians(angle));
+    const auto stepX = static_cast<std::int64_t>(std::lround(cosine * kOne));  // along a row of the result
+    const auto stepY = static_cast<std::int64_t>(std::lround(-sine * kOne));
+    const std::int64_t limitX = std::int64_t{from.w + 1} << 16;
+    const std::int64_t limitY = std::int64_t{from.h + 1} << 16;
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint32*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * (to->pitch / 4);
+        const double down = y + 0.5 - height / 2.0;
+        const double across = 0.5 - width / 2.0;
+        auto u = static_cast<std::int64_t>(std::lround((across * cosine + down * sine + from.w / 2.0 + 0.5) * kOne));
+        auto v = static_cast<std::int64_t>(std::lround((down * cosine - across * sine + from.h / 2.0 + 0.5) * kOne));
+        // Only the pixels between where the row enters the frame and where it leaves need looking at.
+        double first = 0, last = width;
+        const auto within = [&](std::int64_t start, std::int64_t step, std::int64_t limit) {
+            if (step == 0) {
+                if (start < 0 || start >= limit) last = 0;
+                return;
+            }
+            const double a = static_cast<double>(-start) / static_cast<double>(step);
+            const double b = static_cast<double>(limit - start) / static_cast<double>(step);
+            first = std::max(first, std::min(a, b));
+            last = std::min(last, std::max(a, b));
+        };
+        within(u, stepX, limitX);
+        within(v, stepY, limitY);
+        const int begin = std::clamp(static_cast<int>(std::floor(first)) - 1, 0, width);
+        const int end = std::clamp(static_cast<int>(std::ceil(last)) + 1, begin, width);
+        u += begin * stepX;
+        v += begin * stepY;
+        for (int x = begin; x < end; ++x, u += stepX, v += stepY) {
+            if (u < 0 || v < 0 || u >= limitX || v >= limitY) continue;
+            const Uint32* near = framed.data() + (v >> 16) * wide + (u >> 16);
+            const Uint32 taps[4] = {near[0], near[1], near[wide], near[wide + 1]};
+            const auto right = static_cast<Uint32>(u >> 8 & 255);
+            const auto lower = static_cast<Uint32>(v >> 8 & 255);
+            const Uint32 weights[4] = {(256 - right) * (256 - lower), right * (256 - lower), (256 - right) * lower,
+                                       right * lower};
+            if ((taps[0] & taps[1] & taps[2] & taps[3]) >= 0xff000000) {
+                // Opaque all round: a plain mix.
+                Uint32 red = 0, green = 0, blue = 0;
+                for (int k = 0; k < 4; ++k) {
+                    red += weights[k] * (taps[k] >> 16 & 255);
+                    green += weights[k] * (taps[k] >> 8 & 255);
+                    blue += weights[k] * (taps[k] & 255);
+                }
+                row[x] = 0xff000000 | (red + 32768) >> 16 << 16 | (green + 32768) >> 16 << 8 | (blue + 32768) >> 16;
+                continue;
+            }
+            std::uint64_t alpha = 0, red = 0, green = 0, blue = 0;
+            Uint32 seen = 0;  // a colour of the picture's, where all four are clear
+            for (int k = 0; k < 4; ++k) {
+                if (taps[k] == 0) continue;
+                seen = taps[k];
+                const std::uint64_t weight = std::uint64_t{taps[k] >> 24} * weights[k];
+                alpha += weight;
+                red += weight * (taps[k] >> 16 & 255);
+                green += weight * (taps[k] >> 8 & 255);
+                blue += weight * (taps[k] & 255);
+            }
+            if (alpha < 32768) {
+                row[x] = seen & 0xffffff;
+                continue;
+            }
+            const float share = 1.0F / static_cast<float>(alpha);
+            const auto byte = [&](std::uint64_t sum) {
+                return static_cast<Uint32>(static_cast<float>(sum) * share + 0.5F);
+            };
+            row[x] = static_cast<Uint32>((alpha + 32768) >> 16) << 24 | byte(red) << 16 | byte(green) << 8 | byte(blue);
+        }
+    }
+    return to;
+}
+
 }  // namespace
 
 Renderer::Renderer(Owned<SDL_Renderer> renderer, const std::filesystem::path& assetFolder,
                    const DisplaySettings& settings)
-    : renderer_(std::move(renderer)), settings_(settings), textures_(renderer_.get(), assetFolder, settings) {
+    : renderer_(std::move(renderer)),
+      settings_(settings),
+      textures_(renderer_.get(), assetFolder, settings),
+      backBuffer_(renderer_.get()) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    keeps_ = software_ || backBuffer_;
 }
 
 Size Renderer::outputSize() const {
@@ -198,23 +297,23 @@ void Renderer::render(const Stage& stage) {
     setClip(bleed.clippedTo(output));
     stage.draw(*this);
 
-    // In software the output keeps what was drawn on it. Elsewhere the frame is kept in a texture, copied out whole.
-    // The texture is made for the second frame at a size, so that a screen drawn once needs none.
+    // An output that does not keep what was drawn on it has the frame kept in a texture, copied out whole. The texture
+    // is made for the second frame at a size, so that a screen drawn once needs none.
     const bool sameSize = size.w == drawnSize_.w && size.h == drawnSize_.h;
     if (!sameSize) canvas_.reset();
-    if (!software_ && sameSize && !whole_ && !canvas_) {
+    if (!keeps_ && sameSize && !whole_ && !canvas_) {
         canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         static_cast<int>(size.w), static_cast<int>(size.h)));
         canvasHolds_ = false;
     }
     // The last frame's steps tell what changed since, wherever that frame was drawn.
     const bool comparable = !whole_ && sameSize;
-    const bool kept = comparable && (software_ || (canvas_ && canvasHolds_));
+    const bool kept = comparable && (keeps_ || (canvas_ && canvasHolds_));
     std::vector<Area> areas = comparable ? changedAreas() : std::vector{areaOf(output)};
     double changed = 0;
     for (const Area& area : areas) changed += pixelsIn(area);
     bool straight = false;  // drawn whole on the output, without the texture
-    if (software_) {
+    if (keeps_) {
         // Where most of the screen changes, drawing it once is cheaper.
         straight = changed > report_.area * kMostChanged;
     } else if (canvas_ && comparable && changed > report_.area * kWorthWeighing) {
@@ -228,11 +327,11 @@ void Renderer::render(const Stage& stage) {
     canvasHolds_ = canvas_ && !straight;
     if (canvasHolds_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
     for (const Area& area : areas) play(area);
+    whole_ = false;
     present(areas);
     before_ = std::move(steps_);
     steps_.clear();
     drawnSize_ = size;
-    whole_ = false;
 }
 
 // Steps that are the same and in the same order in both frames leave their pixels as they were, unless a step that
@@ -344,13 +443,18 @@ void Renderer::present(const std::vector<Area>& areas) {
         SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
         SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
     }
-    if (!software_ || !window) {
+    if (!keeps_ || !window) {
         SDL_RenderPresent(renderer);
         return;
     }
-    SDL_RenderFlush(renderer);
     std::vector<SDL_Rect> rects;
     for (const Area& area : areas) rects.push_back(rectOf(area));
+    if (backBuffer_) {
+        // Swapped instead, the back buffer holds nothing to build on.
+        if (!backBuffer_.send(rects)) whole_ = true;
+        return;
+    }
+    SDL_RenderFlush(renderer);
     SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
 }
 
@@ -511,14 +615,24 @@ const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int 
     const int outerHeight = across(height, width);
     const auto make = [&] {
         SDL_Renderer* renderer = renderer_.get();
+        if (software_ && angle != 0) {
+            // SDL turns in software many times slower, and its turned copy is no finer.
+            const SDL_Rect size{0, 0, width, height};
+            const auto upright = drawAside(Bounds{0, 0, static_cast<double>(width), static_cast<double>(height)},
+                                           [&] { list(&texture, part, toFloats(size), 0, 0, {}, SDL_BLENDMODE_NONE); });
+            return makeTexture(renderer, *turned(*upright, angle, flip, outerWidth, outerHeight));
+        }
         auto handle = own(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outerWidth, outerHeight),
             "make a texture");
         SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer);
         SDL_SetRenderTarget(renderer, handle.get());
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
+        // A new texture is blank in software; elsewhere it holds whatever was there before.
+        if (!software_) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+        }
         SDL_Texture* from = texture.handle.get();
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(from, 255, 255, 255);

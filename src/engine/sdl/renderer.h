@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/kept_back_buffer.h"
 #include "engine/sdl/textures.h"
 
 struct SDL_Rect;
@@ -27,9 +28,10 @@ struct FrameReport {
 // Draws a stage with an SDL renderer, letterboxed. Coordinates are scaled here, not by SDL, which would blur them.
 //
 // A frame is first listed, then drawn. What lies under opaque pictures or fills is left out. Where the output
-// keeps its pixels from one frame to the next, as it does in software, only what differs from the last frame's list
-// is drawn again, and only those rectangles are sent to the window. Other renderers keep the frame in a texture of
-// their own, which is drawn in the same way and then copied out whole. A frame in which most of the screen changes is
+// keeps its pixels from one frame to the next, as it does in software and in an OpenGL back buffer that is never
+// swapped, only what differs from the last frame's list is drawn again, and only those rectangles are sent to the
+// window. Other renderers keep the frame in a texture of their own, which is drawn in the same way and then copied
+// out whole. A frame in which most of the screen changes is
 // drawn whole, and straight on the screen. In software each picture that is turned, mirrored or scaled is made so
 // once, and copied as it is from then on; turns go in steps too small to see.
 class Renderer : private Canvas {
@@ -101,6 +103,8 @@ private:
     DisplaySettings settings_;
     Textures textures_;
     bool software_ = false;
+    KeptBackBuffer backBuffer_;
+    bool keeps_ = false;  // the output has the last frame's pixels
     Transform toPixels_;
     Bounds clip_;
     std::vector<Step> steps_;
