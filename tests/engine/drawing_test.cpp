@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/kit/config.h"
 #include "engine/bare_stage.h"
 #include "engine/particles.h"
@@ -145,6 +148,56 @@ TEST_F(Drawing, WhatOpaqueLayersCoverIsNotDrawnAndAStillFrameDrawsNothing) {
     left.color = kWhite.faded(0.99);  // now all beneath shows through on the left
     screen.render(stage);
     EXPECT_GT(screen.lastFrame().pixelsDrawn, report.area * 0.5 * 1.5);
+}
+
+// At a scale where pictures are drawn one to one, on black.
+class Turning : public BareStage {
+protected:
+    Turning() : BareStage(2) { root.add<Rect>({240, 160}, Size{480, 320}, kBlack); }
+
+    // The pixels of a block of the frame centred on the middle of the screen.
+    std::vector<Color> block(int width, int height) {
+        screen.render(stage);
+        std::vector<Color> pixels;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) pixels.push_back(screen.pixel(480 - width / 2 + x, 320 - height / 2 + y));
+        }
+        return pixels;
+    }
+};
+
+TEST_F(Turning, APictureTurnedByQuartersOrMirroredShowsItsOwnPixelsMoved) {
+    constexpr int kWidth = 216;  // the label's pixels
+    constexpr int kHeight = 80;
+    Image& label = root.add<Image>({240, 160}, "PNG/accounting108x40.png", Size{108, 40});
+    const std::vector<Color> upright = block(kWidth, kHeight);
+    const auto at = [&](int x, int y) { return upright[static_cast<std::size_t>(y) * kWidth + x]; };
+
+    struct Case {
+        double rotation;
+        double xScale;
+        bool across;  // the turned block is as wide as the label is high
+        std::function<Color(int, int)> expected;
+    };
+    const Case cases[] = {
+        {90, 1, true, [&](int x, int y) { return at(y, kHeight - 1 - x); }},  // the top row becomes the right column
+        {180, 1, false, [&](int x, int y) { return at(kWidth - 1 - x, kHeight - 1 - y); }},
+        {270, 1, true, [&](int x, int y) { return at(kWidth - 1 - y, x); }},
+        {90, -1, true, [&](int x, int y) { return at(kWidth - 1 - y, kHeight - 1 - x); }},
+    };
+    for (const Case& turn : cases) {
+        label.rotation = turn.rotation;
+        label.xScale = turn.xScale;
+        const int width = turn.across ? kHeight : kWidth;
+        const int height = turn.across ? kWidth : kHeight;
+        const std::vector<Color> turned = block(width, height);
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                differing += turned[static_cast<std::size_t>(y) * width + x] != turn.expected(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "turned " << turn.rotation << ", mirrored " << (turn.xScale < 0);
+    }
 }
 
 }  // namespace

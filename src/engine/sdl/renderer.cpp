@@ -586,21 +586,27 @@ void Renderer::copy(const Texture& texture, const Bounds& part, const Bounds& bo
         target = toRect(turned);
         flip = 0;
     }
-    // Scaled apart from the copy, a picture comes out the same however the copy is clipped.
-    if (software_ && (flip != 0 || target.w != source.w || target.h != source.h)) {
-        drawn = &made(*drawn, source, target.w, target.h, 0, flip, false);
+    // Scaled apart from the copy, a picture comes out the same however the copy is clipped. A turned or scaled copy
+    // takes the tint too, as SDL blends a tinted picture several times slower; a picture only mirrored keeps its tint
+    // for the copy, which gives its exact pixels.
+    const bool scaled = target.w != source.w || target.h != source.h;
+    const bool tinted = (drawn != &texture || scaled) && packed(tint) != ~0U;
+    if (software_ && (flip != 0 || scaled || tinted)) {
+        drawn = &made(*drawn, source, target.w, target.h, 0, flip, false, tinted ? tint : Color{});
         source = {0, 0, target.w, target.h};
         flip = 0;
+        if (tinted) tint = {};
     }
     list(drawn, source, toFloats(target), 0, flip, tint, mode, cover);
 }
 
 const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle,
-                              int flip, bool keep) {
+                              int flip, bool keep, Color tint) {
+    const std::uint32_t color = packed(tint);
     std::string key = "made";
     for (std::int64_t value : {std::int64_t(texture.id), std::int64_t{part.x}, std::int64_t{part.y},
                                std::int64_t{part.w}, std::int64_t{part.h}, std::int64_t{width}, std::int64_t{height},
-                               std::lround(angle * 100), std::int64_t{flip}}) {
+                               std::lround(angle * 100), std::int64_t{flip}, std::int64_t{color}}) {
         key.append(" ").append(std::to_string(value));
     }
     if (const Texture* known = textures_.find(key)) return *known;
@@ -635,14 +641,14 @@ const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int 
         }
         SDL_Texture* from = texture.handle.get();
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(from, 255, 255, 255);
-        SDL_SetTextureAlphaMod(from, 255);
+        SDL_SetTextureColorMod(from, channel(color, 24), channel(color, 16), channel(color, 8));
+        SDL_SetTextureAlphaMod(from, channel(color, 0));
         const SDL_FRect place{(outerWidth - width) / 2.0F, (outerHeight - height) / 2.0F, static_cast<float>(width),
                               static_cast<float>(height)};
         SDL_RenderCopyExF(renderer, from, &part, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_SetRenderTarget(renderer, outerTarget);
         Texture result = madeTexture(std::move(handle), outerWidth, outerHeight);
-        result.opaque = texture.opaque && angle == 0;
+        result.opaque = texture.opaque && angle == 0 && channel(color, 0) == 255;
         return result;
     };
     if (keep) return textures_.kept(key, make);

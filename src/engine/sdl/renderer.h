@@ -83,10 +83,10 @@ private:
     // Lays a part of a texture over `bounds`, which `toPixels` takes to the output.
     void copy(const Texture& texture, const Bounds& part, const Bounds& bounds, const Transform& toPixels, Color tint,
               Blend blend = Blend::Normal);
-    // The same part turned, mirrored or scaled. It is kept when `keep` says so or when the frame before asked for it
-    // too, and lasts for this frame and the next otherwise.
+    // The same part turned, mirrored, scaled or tinted. It is kept when `keep` says so or when the frame before asked
+    // for it too, and lasts for this frame and the next otherwise.
     const Texture& made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle, int flip,
-                        bool keep);
+                        bool keep, Color tint = {});
     void list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
               Color color, int blend, Area cover = {});
 
