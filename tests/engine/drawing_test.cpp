@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -124,12 +125,22 @@ TEST_F(Drawing, AFrameDrawnOverTheLastIsTheFrameDrawnAnew) {
 
         sdl::Offscreen fresh(assetFolder, qv::config::kDisplay, kScale);
         fresh.render(stage);
-        int differing = 0;
-        for (int y = 0; y < static_cast<int>(320 * kScale); ++y) {
-            for (int x = 0; x < static_cast<int>(480 * kScale); ++x)
-                differing += screen.pixel(x, y) != fresh.pixel(x, y);
-        }
-        ASSERT_EQ(differing, 0) << "frame " << frame;
+        // What moves may come from a tinted copy, a shade off; once all stands still the frame is exact.
+        const auto differing = [&](double tolerance) {
+            int count = 0;
+            for (int y = 0; y < static_cast<int>(320 * kScale); ++y) {
+                for (int x = 0; x < static_cast<int>(480 * kScale); ++x) {
+                    const Color drawn = screen.pixel(x, y);
+                    const Color anew = fresh.pixel(x, y);
+                    count += std::abs(drawn.r - anew.r) > tolerance || std::abs(drawn.g - anew.g) > tolerance ||
+                             std::abs(drawn.b - anew.b) > tolerance || std::abs(drawn.a - anew.a) > tolerance;
+                }
+            }
+            return count;
+        };
+        ASSERT_EQ(differing(2.5 / 255), 0) << "frame " << frame;
+        screen.render(stage);
+        ASSERT_EQ(differing(0), 0) << "frame " << frame << " standing still";
     }
 }
 

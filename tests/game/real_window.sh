@@ -65,6 +65,19 @@ stretch() {
     settle
 }
 
+# What moved may have been drawn from near copies, but once all stands still the window shows the frame drawn whole.
+drawn_exactly() {
+    local size width height
+    size=$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')
+    width=${size%x*} height=${size#*x}
+    sleep 0.5
+    xwd -id "$window" -silent >"$work/in-parts"
+    stretch $((width + 40)) $((height + 40))
+    stretch "$width" "$height"
+    xwd -id "$window" -silent >"$work/whole"
+    cmp -s "$work/in-parts" "$work/whole"
+}
+
 # How often the game's loop wakes up in two seconds. Drawing the snowy map, it does so for every frame.
 wakings() {
     local before
@@ -139,7 +152,9 @@ eventually test -e "$work/managed"
 # An amount is typed on the pad and bought. The window is closed in mid-turn, after a second copy was turned away.
 start
 stretch 1300 640
-click "PLAY GAME" character2 wholesalerTouch row1 buy field
+click "PLAY GAME"
+drawn_exactly || fail "a screen come to rest after a slide differs from the same screen drawn whole"
+click character2 wholesalerTouch row1 buy field
 xdotool key --delay 100 9 BackSpace 0 KP_2 Return
 for key in 0 2 OK; do twin press "$key"; done
 settle
@@ -220,11 +235,6 @@ gone && fail "the game did not survive its window changing size"
 stretch 960 640
 click wholesalerTouch row1 buy field
 xdotool key --delay 100 9 BackSpace 0 KP_2
-sleep 1
-xwd -id "$window" -silent >"$work/in-parts"
-stretch 1000 700
-stretch 960 640
-xwd -id "$window" -silent >"$work/whole"
-cmp -s "$work/in-parts" "$work/whole" || fail "on OpenGL the frame drawn in parts differs from the frame drawn whole"
+drawn_exactly || fail "on OpenGL the frame drawn in parts differs from the frame drawn whole"
 kill "$game"
 expect_clean_end

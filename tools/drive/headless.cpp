@@ -60,6 +60,8 @@ bool Headless::tryPress(const std::string& name) {
 
 void Headless::shot(const std::filesystem::path& file) {
     screen.render(stage);
+    // What moves since the last shot may have been drawn from near copies; the shot has the frame exact.
+    if (screen.owesExactFrame()) screen.render(stage);
     screen.savePng(file);
 }
 

@@ -12,6 +12,7 @@ public:
     Assets& assets() { return renderer_.assets(); }
     void render(const Stage& stage) { renderer_.render(stage); }
     const FrameReport& lastFrame() const { return renderer_.lastFrame(); }
+    bool owesExactFrame() const { return renderer_.owesExactFrame(); }
     void redrawAll() { renderer_.redrawAll(); }
 
     // Of the frame last rendered.

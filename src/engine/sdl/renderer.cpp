@@ -329,6 +329,7 @@ void Renderer::render(const Stage& stage) {
     for (const Area& area : areas) play(area);
     whole_ = false;
     present(areas);
+    approximate_ = std::ranges::any_of(steps_, &Step::approximate);
     before_ = std::move(steps_);
     steps_.clear();
     drawnSize_ = size;
@@ -336,7 +337,7 @@ void Renderer::render(const Stage& stage) {
 
 // Steps that are the same and in the same order in both frames leave their pixels as they were, unless a step that
 // differs shares them. So only where a step is new or gone must the screen be drawn again.
-std::vector<Renderer::Area> Renderer::changedAreas() const {
+std::vector<Renderer::Area> Renderer::changedAreas() {
     const auto hashOf = [](const Look& look) {
         std::size_t seed = look.texture;
         for (int value : look.source) mix(seed, value);
@@ -354,7 +355,7 @@ std::vector<Renderer::Area> Renderer::changedAreas() const {
     std::vector<bool> matched(before_.size());
     std::vector<Area> changed;
     std::size_t next = 0;  // matches keep the order of both frames
-    for (const Step& step : steps_) {
+    for (Step& step : steps_) {
         const auto found = earlier.find(hashOf(step.look));
         std::optional<std::size_t> match;
         if (found != earlier.end()) {
@@ -368,7 +369,10 @@ std::vector<Renderer::Area> Renderer::changedAreas() const {
         if (match) {
             matched[*match] = true;
             next = *match + 1;
+            // Still now, it is drawn exactly.
+            if (before_[*match].approximate) changed.push_back(step.reach);
         } else {
+            step.moved = true;
             changed.push_back(step.reach);
         }
     }
@@ -408,9 +412,21 @@ double Renderer::play(const Area& area, bool draw) {
     return drawn;
 }
 
-void Renderer::playStep(const Step& step, const Area& part) {
+void Renderer::playStep(Step& step, const Area& part) {
     SDL_Renderer* renderer = renderer_.get();
     const Look& look = step.look;
+    const Texture* texture = step.texture;
+    SDL_Rect source{look.source[0], look.source[1], look.source[2], look.source[3]};
+    std::uint32_t color = look.color;
+    // In software a picture on the move that is tinted but not faded is drawn from a tinted copy, which SDL blends
+    // several times faster; the copy may differ in the last bit, so the picture is drawn exactly once it stands still.
+    if (software_ && step.moved && texture && color != ~0U && channel(color, 0) == 255 &&
+        look.blend != SDL_BLENDMODE_NONE) {
+        texture = &made(*texture, source, source.w, source.h, 0, 0, false, color);
+        source = {0, 0, texture->width, texture->height};
+        color = ~0U;
+        step.approximate = true;
+    }
     const SDL_Rect clip = rectOf(part);
     SDL_RenderSetClipRect(renderer, &clip);
     report_.pixelsDrawn += pixelsIn(part);
@@ -424,11 +440,10 @@ void Renderer::playStep(const Step& step, const Area& part) {
         SDL_RenderFillRectF(renderer, &target);
         return;
     }
-    SDL_Texture* handle = step.texture->handle.get();
+    SDL_Texture* handle = texture->handle.get();
     SDL_SetTextureBlendMode(handle, blend);
-    SDL_SetTextureColorMod(handle, channel(look.color, 24), channel(look.color, 16), channel(look.color, 8));
-    SDL_SetTextureAlphaMod(handle, channel(look.color, 0));
-    const SDL_Rect source{look.source[0], look.source[1], look.source[2], look.source[3]};
+    SDL_SetTextureColorMod(handle, channel(color, 24), channel(color, 16), channel(color, 8));
+    SDL_SetTextureAlphaMod(handle, channel(color, 0));
     SDL_RenderCopyExF(renderer, handle, &source, &target, look.angle, nullptr,
                       static_cast<SDL_RendererFlip>(look.flip));
 }
@@ -592,7 +607,7 @@ void Renderer::copy(const Texture& texture, const Bounds& part, const Bounds& bo
     const bool scaled = target.w != source.w || target.h != source.h;
     const bool tinted = (drawn != &texture || scaled) && packed(tint) != ~0U;
     if (software_ && (flip != 0 || scaled || tinted)) {
-        drawn = &made(*drawn, source, target.w, target.h, 0, flip, false, tinted ? tint : Color{});
+        drawn = &made(*drawn, source, target.w, target.h, 0, flip, false, tinted ? packed(tint) : ~0U);
         source = {0, 0, target.w, target.h};
         flip = 0;
         if (tinted) tint = {};
@@ -601,8 +616,7 @@ void Renderer::copy(const Texture& texture, const Bounds& part, const Bounds& bo
 }
 
 const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle,
-                              int flip, bool keep, Color tint) {
-    const std::uint32_t color = packed(tint);
+                              int flip, bool keep, std::uint32_t color) {
     std::string key = "made";
     for (std::int64_t value : {std::int64_t(texture.id), std::int64_t{part.x}, std::int64_t{part.y},
                                std::int64_t{part.w}, std::int64_t{part.h}, std::int64_t{width}, std::int64_t{height},

@@ -43,6 +43,9 @@ public:
     // The next frame is drawn whole, as when what was on the screen may be lost.
     void redrawAll() { whole_ = true; }
     const FrameReport& lastFrame() const { return report_; }
+    // Some of what moved in the last frame was drawn from copies that may differ in the last bit. The next frame,
+    // even one in which nothing changes, draws it exactly where it has come to rest.
+    bool owesExactFrame() const { return approximate_; }
     // Where a point lies on the logical screen, given as a share of the output's width and height.
     Point locate(Point share) const;
 
@@ -64,8 +67,10 @@ private:
     struct Step {
         const Texture* texture = nullptr;
         Look look;
-        Area reach{};  // the pixels that it may touch
-        Area cover{};  // those that it paints opaquely, if any
+        Area reach{};              // the pixels that it may touch
+        Area cover{};              // those that it paints opaquely, if any
+        bool moved = false;        // new since the last frame, or changed
+        bool approximate = false;  // drawn from a tinted copy, which may differ in the last bit
     };
 
     void fillRect(const Bounds& bounds, const Transform& toScreen, Color color) override;
@@ -86,15 +91,15 @@ private:
     // The same part turned, mirrored, scaled or tinted. It is kept when `keep` says so or when the frame before asked
     // for it too, and lasts for this frame and the next otherwise.
     const Texture& made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle, int flip,
-                        bool keep, Color tint = {});
+                        bool keep, std::uint32_t color = ~0U);
     void list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
               Color color, int blend, Area cover = {});
 
-    std::vector<Area> changedAreas() const;
+    std::vector<Area> changedAreas();
     // Draws the steps in one area, leaving out what opaque steps above hide; returns the pixels that it drew, or with
     // `draw` false would have drawn.
     double play(const Area& area, bool draw = true);
-    void playStep(const Step& step, const Area& part);
+    void playStep(Step& step, const Area& part);
     void present(const std::vector<Area>& areas);
     // What `draw` puts into these pixels of the output, on a clear ground.
     Owned<SDL_Surface> drawAside(const Bounds& pixels, const std::function<void()>& draw);
@@ -115,6 +120,7 @@ private:
     std::unordered_map<std::string, Texture> asked_, askedBefore_;  // made for this frame, and for the last
     Size drawnSize_;
     bool whole_ = true;
+    bool approximate_ = false;
     FrameReport report_;
 };
 

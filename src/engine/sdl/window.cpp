@@ -104,6 +104,7 @@ void Window::run(Stage& stage) {
         last += elapsed;
         const auto nextJob = stage.scheduler().timeToNextJob();
         changed |= nextJob && *nextJob <= elapsed;
+        changed |= renderer_.owesExactFrame();
         stage.advance(elapsed);
 
         for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -121,6 +122,7 @@ void Window::run(Stage& stage) {
         }
 
         auto idle = stage.scheduler().timeToNextJob();
+        if (renderer_.owesExactFrame()) idle = std::min(idle.value_or(frameTime), frameTime);
         if (idle && !isInSight()) idle = std::max(*idle, kUnseenStep);
         if (idle) *idle -= std::chrono::duration_cast<Duration>(Clock::now() - last);
         sleepUntilEvent(idle);
