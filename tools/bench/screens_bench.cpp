@@ -86,6 +86,9 @@ void drawSlide(benchmark::State& state, const char* from) {
     RunningGame game(test::crowdedGame());
     game.press("wholesalerTouch");
     game.again(state, 36, [&] {
+        // Where the slide led to the town map, it is left first, as the screens lie under it.
+        game.harness.wait(700ms);
+        if (game.harness.tryPress("wholesalerTouch")) game.harness.wait(700ms);
         game.enter(from);
         game.draw();
         return game.harness.tryPress("done");
