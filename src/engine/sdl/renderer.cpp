@@ -626,43 +626,35 @@ const Texture& Renderer::made(const Texture& texture, const SDL_Rect& part, int 
     if (const Texture* known = textures_.find(key)) return *known;
     if (const auto made = asked_.find(key); made != asked_.end()) return made->second;
 
-    const double turn = radians(angle);
-    const auto across = [&](double along, double beside) {
-        const double extent = std::abs(along * std::cos(turn)) + std::abs(beside * std::sin(turn));
-        return std::max(1, static_cast<int>(std::ceil(extent - 1e-6)));
-    };
-    const int outerWidth = across(width, height);
-    const int outerHeight = across(height, width);
     const auto make = [&] {
         SDL_Renderer* renderer = renderer_.get();
-        if (software_ && angle != 0) {
-            // SDL turns in software many times slower, and its turned copy is no finer.
+        if (angle != 0) {
+            // SDL turns many times slower, and its turned copy is no finer.
+            const double turn = radians(angle);
+            const auto across = [&](double along, double beside) {
+                const double extent = std::abs(along * std::cos(turn)) + std::abs(beside * std::sin(turn));
+                return std::max(1, static_cast<int>(std::ceil(extent - 1e-6)));
+            };
             const SDL_Rect size{0, 0, width, height};
             const auto upright = drawAside(Bounds{0, 0, static_cast<double>(width), static_cast<double>(height)},
                                            [&] { list(&texture, part, toFloats(size), 0, 0, {}, SDL_BLENDMODE_NONE); });
-            return makeTexture(renderer, *turned(*upright, angle, flip, outerWidth, outerHeight));
+            return makeTexture(renderer, *turned(*upright, angle, flip, across(width, height), across(height, width)));
         }
-        auto handle = own(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outerWidth, outerHeight),
-            "make a texture");
+        // A new texture is blank in software.
+        auto handle =
+            own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+                "make a texture");
         SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer);
         SDL_SetRenderTarget(renderer, handle.get());
         SDL_RenderSetClipRect(renderer, nullptr);
-        // A new texture is blank in software; elsewhere it holds whatever was there before.
-        if (!software_) {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-            SDL_RenderClear(renderer);
-        }
         SDL_Texture* from = texture.handle.get();
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(from, channel(color, 24), channel(color, 16), channel(color, 8));
         SDL_SetTextureAlphaMod(from, channel(color, 0));
-        const SDL_FRect place{(outerWidth - width) / 2.0F, (outerHeight - height) / 2.0F, static_cast<float>(width),
-                              static_cast<float>(height)};
-        SDL_RenderCopyExF(renderer, from, &part, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(renderer, from, &part, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_SetRenderTarget(renderer, outerTarget);
-        Texture result = madeTexture(std::move(handle), outerWidth, outerHeight);
-        result.opaque = texture.opaque && angle == 0 && channel(color, 0) == 255;
+        Texture result = madeTexture(std::move(handle), width, height);
+        result.opaque = texture.opaque && channel(color, 0) == 255;
         return result;
     };
     if (keep) return textures_.kept(key, make);

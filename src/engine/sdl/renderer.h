@@ -31,9 +31,9 @@ struct FrameReport {
 // keeps its pixels from one frame to the next, as it does in software and in an OpenGL back buffer that is never
 // swapped, only what differs from the last frame's list is drawn again, and only those rectangles are sent to the
 // window. Other renderers keep the frame in a texture of their own, which is drawn in the same way and then copied
-// out whole. A frame in which most of the screen changes is
-// drawn whole, and straight on the screen. In software each picture that is turned, mirrored or scaled is made so
-// once, and copied as it is from then on; turns go in steps too small to see.
+// out whole. A frame in which most of the screen changes is drawn whole, and straight on the screen. In software each
+// picture that is turned, mirrored or scaled is made so once, tint and all, and copied as it is from then on; turns
+// go in steps too small to see.
 class Renderer : private Canvas {
 public:
     Renderer(Owned<SDL_Renderer> renderer, const std::filesystem::path& assetFolder, const DisplaySettings& settings);
@@ -88,8 +88,8 @@ private:
     // Lays a part of a texture over `bounds`, which `toPixels` takes to the output.
     void copy(const Texture& texture, const Bounds& part, const Bounds& bounds, const Transform& toPixels, Color tint,
               Blend blend = Blend::Normal);
-    // The same part turned, mirrored, scaled or tinted. It is kept when `keep` says so or when the frame before asked
-    // for it too, and lasts for this frame and the next otherwise.
+    // In software, the same part turned, mirrored, scaled or tinted. It is kept when `keep` says so or when the frame
+    // before asked for it too, and lasts for this frame and the next otherwise.
     const Texture& made(const Texture& texture, const SDL_Rect& part, int width, int height, double angle, int flip,
                         bool keep, std::uint32_t color = ~0U);
     void list(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
