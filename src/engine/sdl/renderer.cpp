@@ -427,12 +427,26 @@ void Renderer::playStep(Step& step, const Area& part) {
         color = ~0U;
         step.approximate = true;
     }
-    const SDL_Rect clip = rectOf(part);
-    SDL_RenderSetClipRect(renderer, &clip);
     report_.pixelsDrawn += pixelsIn(part);
+    const SDL_Rect piece = rectOf(part);
+    SDL_FRect target{look.target[0], look.target[1], look.target[2], look.target[3]};
+    // A piece of a fill, or of a picture copied pixel for pixel, is the smaller rectangle it is; anything else is
+    // clipped to the piece. Clips cost the emulated OpenGL driver memory and work for each piece.
+    const bool oneToOne = look.angle == 0 && look.flip == 0 && target.w == static_cast<float>(source.w) &&
+                          target.h == static_cast<float>(source.h) && target.x == std::floor(target.x) &&
+                          target.y == std::floor(target.y);
+    if (!step.texture || oneToOne) {
+        if (step.texture) {
+            source = {source.x + piece.x - static_cast<int>(target.x), source.y + piece.y - static_cast<int>(target.y),
+                      piece.w, piece.h};
+        }
+        target = toFloats(piece);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer, &piece);
+    }
 
     const auto blend = static_cast<SDL_BlendMode>(look.blend);
-    const SDL_FRect target{look.target[0], look.target[1], look.target[2], look.target[3]};
     if (!step.texture) {
         SDL_SetRenderDrawColor(renderer, channel(look.color, 24), channel(look.color, 16), channel(look.color, 8),
                                channel(look.color, 0));
