@@ -123,7 +123,9 @@ TEST_F(Drawing, AFrameDrawnOverTheLastIsTheFrameDrawnAnew) {
         map.visible = frame != 6;
         screen.render(stage);
 
-        sdl::Offscreen fresh(assetFolder, qv::config::kDisplay, kScale);
+        sdl::Offscreen fresh(
+            assetFolder, qv::config::kDisplay,
+            engine::Size{qv::config::kDisplay.content.w * kScale, qv::config::kDisplay.content.h * kScale});
         fresh.render(stage);
         // What moves may come from a tinted copy, a shade off; once all stands still the frame is exact.
         const auto differing = [&](double tolerance) {

@@ -141,6 +141,89 @@ toggle_full_screen() {
     done
 }
 
+# Waits for the window to keep one size and place, and then for half a second more.
+settled() {
+    local before=
+    until [[ $before == "$(geometry)" ]]; do
+        before=$(geometry)
+        sleep 0.3
+    done
+    sleep 0.5
+}
+
+# The frame that the game draws whole for a window of this size, on the named screen that these moves lead to from
+# the first turn's saves.
+frame_drawn_whole() {
+    local size=$1 frame=$work/frames/$2-$1.png answers
+    shift 2
+    if [[ ! -e $frame ]]; then
+        mkdir -p "$work/frames"
+        rm -rf "$work/reference"
+        cp -r "$work/first-turn" "$work/reference"
+        answers=$(printf '%s\n' "$@" "shot $frame" |
+            "$build/quarvelia-drive" --data-dir "$work/reference" --window "$size")
+        [[ $answers != *'"ok":false'* ]] || fail "the frame drawn whole could not be had: $answers"
+    fi
+    echo "$frame"
+}
+
+# After a change of the window, it shows the frame drawn whole: nothing of the old desktop, the old size or an old
+# frame. On a moving screen what moves may differ.
+shows_frame_after() {
+    local change=$1 size frame report
+    settled
+    size=$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')
+    frame=$(frame_drawn_whole "$size" "${screen[@]}")
+    xwd -id "$window" -silent >"$work/window.xwd"
+    report=$("$build/frame-diff" "$work/window.xwd" "$frame" "$work/shown/$renderer-$change" $moving) ||
+        fail "after $change on $renderer the window is not the frame drawn whole: $report"
+}
+
+# Every way in which a window changes, each followed by the frame that it must show.
+change_the_window() {
+    local key geometry
+    for key in F11 alt+Return; do
+        xdotool key "$key"
+        eventually has_size 1920x1400
+        shows_frame_after "$key-to-full-screen"
+        xdotool key "$key"
+        eventually has_size 960x640
+        shows_frame_after "$key-back"
+    done
+    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+    shows_frame_after maximise
+    wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+    shows_frame_after unmaximise
+    for size in 1001x677 700x500 1279x330 960x640; do
+        xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+        eventually has_size "$size"
+        shows_frame_after "size-$size"
+    done
+    # Dragged by its lower right corner, as the window manager resizes it with Alt and the right button.
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    eval "$geometry"
+    xdotool mousemove $((X + WIDTH - 20)) $((Y + HEIGHT - 20)) keydown alt mousedown 3 sleep 0.1 \
+        mousemove $((X + WIDTH + 20)) $((Y + HEIGHT + 10)) sleep 0.2 mousemove $((X + WIDTH + 61)) $((Y + HEIGHT + 33)) \
+        sleep 0.2 mouseup 3 keyup alt
+    eventually has_size 1041x693
+    shows_frame_after dragged
+    xdotool windowsize "$window" 960 640
+    eventually has_size 960x640
+    shows_frame_after size-back
+    for cover in 300x200+300+250 1900x1380+0+0; do
+        xlogo -geometry "$cover" &>/dev/null &
+        timeout 10 xdotool search --sync --onlyvisible --class xlogo >/dev/null
+        sleep 0.3
+        kill $!
+        wait $! || true
+        shows_frame_after "cover-$cover"
+    done
+    xdotool windowminimize --sync "$window"
+    sleep 0.5
+    xdotool windowactivate --sync "$window"
+    shows_frame_after restore
+}
+
 Xvfb -displayfd 3 -screen 0 1920x1400x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 eventually test -s "$work/display"
 DISPLAY=:$(<"$work/display")
@@ -238,3 +321,17 @@ xdotool key --delay 100 9 BackSpace 0 KP_2
 drawn_exactly || fail "on OpenGL the frame drawn in parts differs from the frame drawn whole"
 kill "$game"
 expect_clean_end
+
+# On every renderer, on the still title and on the moving map.
+mkdir -p "$work/shown"
+for renderer in software opengl opengles2; do
+    cp "$work"/first-turn/* "$saves"
+    start SDL_RENDER_DRIVER=$renderer SDL_FRAMEBUFFER_ACCELERATION=$([[ $renderer == software ]] && echo 0 || echo 1)
+    screen=(title "wait 2000") moving=
+    change_the_window
+    click "PLAY GAME"
+    screen=(map "wait 2000" "press PLAY GAME" "wait 2000") moving=0.02
+    change_the_window
+    kill "$game"
+    expect_clean_end
+done

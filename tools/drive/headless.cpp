@@ -1,6 +1,7 @@
 #include "drive/headless.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/kit/config.h"
 #include "engine/sdl/desktop.h"
@@ -8,6 +9,16 @@
 namespace qv::drive {
 
 using engine::Touch;
+
+namespace {
+
+engine::Size screenSize(const Options& options) {
+    if (options.window.w > 0 && options.window.h > 0) return options.window;
+    const engine::Size content = config::kDisplay.content;
+    return {std::lround(content.w * options.scale), std::lround(content.h * options.scale)};
+}
+
+}  // namespace
 
 engine::SoundHandle SilentAudio::loadSound(const std::string& file) {
     if (!std::filesystem::exists(folder_ / file)) return {};
@@ -21,7 +32,7 @@ void SilentAudio::play(engine::SoundHandle sound, engine::Playback) {
 
 Headless::Headless(const Options& options)
     : assetFolder(engine::sdl::findAssets(config::kAppName, "PNG/bg_main.png")),
-      screen(assetFolder, config::kDisplay, options.scale),
+      screen(assetFolder, config::kDisplay, screenSize(options)),
       stage(config::kDisplay.content, screen.assets()),
       audio(assetFolder, effects),
       system(options, effects) {

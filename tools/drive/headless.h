@@ -20,6 +20,7 @@ struct Options {
     Flavour flavour = Flavour::Android;
     bool offline = false;
     bool debugLog = false;
+    engine::Size window;  // in pixels, where the screen is not the content at that scale
 };
 
 // What the game would have done to the world: "sound FILE", "stop audio", "write FILE", "open URL", "exit".

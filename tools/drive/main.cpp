@@ -10,7 +10,10 @@ namespace {
 using namespace qv::drive;
 
 constexpr const char* kUsage =
-    R"(usage: quarvelia-drive --data-dir DIR [--seed N] [--scale S] [--flavour android|apple|simulator] [--offline]
+    R"(usage: quarvelia-drive --data-dir DIR [--seed N] [--scale S | --window WxH] [--flavour android|apple|simulator]
+                        [--offline]
+
+--window draws the screen letterboxed into that many pixels, as a window of that size shows it.
 
 Commands, one a line, in the coordinates of the 480 x 320 screen:
   wait MS                       run the clock; time moves in no other way
@@ -28,6 +31,18 @@ struct Arguments {
     Options options;
     std::uint64_t seed = 1;
 };
+
+// "1280x800"; throws where that is not what it says.
+engine::Size readSize(const std::string& text) {
+    std::size_t end = 0;
+    const int width = std::stoi(text, &end);
+    if (end >= text.size() || text[end] != 'x') throw std::invalid_argument(text);
+    const std::string rest = text.substr(end + 1);
+    const int height = std::stoi(rest, &end);
+    if (end != rest.size() || width < 1 || height < 1 || width > 8192 || height > 8192)
+        throw std::invalid_argument(text);
+    return {width, height};
+}
 
 // Nothing when they make no sense.
 std::optional<Arguments> readArguments(std::span<char*> words) try {
@@ -47,6 +62,8 @@ std::optional<Arguments> readArguments(std::span<char*> words) try {
             arguments.seed = std::stoull(*word);
         } else if (flag == "--scale") {
             options.scale = std::stod(*word);
+        } else if (flag == "--window") {
+            options.window = readSize(*word);
         } else if (flag == "--flavour") {
             options.flavour = flavours.at(*word);
         } else {

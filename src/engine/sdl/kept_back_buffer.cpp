@@ -18,6 +18,11 @@ constexpr int kWidth = 0x801D;  // of a drawable, as the server has it
 constexpr int kHeight = 0x801E;
 #endif
 
+// The driver may make the back buffer anew, at the window's size, at any swap; one made at the first swap after the
+// window changed can still have the size it had before. So only from the second swap in a row at one size on is the
+// back buffer known to have it.
+constexpr int kSettlingSwaps = 2;
+
 bool lists(const char* names, std::string_view wanted) {
     std::istringstream words(names ? names : "");
     for (std::string word; words >> word;) {
@@ -51,29 +56,38 @@ KeptBackBuffer::KeptBackBuffer(SDL_Renderer* renderer) : renderer_(renderer) {
 #endif
 }
 
-bool KeptBackBuffer::send(std::span<const SDL_Rect> parts) {
+KeptBackBuffer::Size KeptBackBuffer::drawableSize() const {
+    Size size;
 #if defined(SDL_VIDEO_DRIVER_X11)
     auto* display = static_cast<Display*>(display_);
-    Size output;
-    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-    Size server;
     const auto query = reinterpret_cast<Query>(query_);
     unsigned int value = 0;
     query(display, drawable_, kWidth, &value);
-    server.width = static_cast<int>(value);
+    size.width = static_cast<int>(value);
     query(display, drawable_, kHeight, &value);
-    server.height = static_cast<int>(value);
+    size.height = static_cast<int>(value);
+#endif
+    return size;
+}
 
-    // This frame's first drawing after a swap gave the back buffer the server's size, which is the output's unless
-    // the window is changing size right now.
-    if (std::exchange(swapped_, false) && server == output) sized_ = output;
-    if (server != output || sized_ != output) {
+bool KeptBackBuffer::send(std::span<const SDL_Rect> parts) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Size output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    const Size server = drawableSize();
+    const bool settled = server == output && swappedAt_ == output;
+    if (!settled) trusted_ = false;
+    if (settled && settledSwaps_ >= kSettlingSwaps) trusted_ = true;
+    if (!trusted_) {
         SDL_RenderPresent(renderer_);
-        swapped_ = true;
+        const Size now = drawableSize();
+        settledSwaps_ = now == swappedAt_ ? settledSwaps_ + 1 : 1;
+        swappedAt_ = now;
         return false;
     }
     SDL_RenderFlush(renderer_);
     // OpenGL counts rows from the bottom.
+    auto* display = static_cast<Display*>(display_);
     const auto copy = reinterpret_cast<Copy>(copy_);
     for (const SDL_Rect& part : parts) {
         copy(display, drawable_, part.x, output.height - part.y - part.h, part.w, part.h);

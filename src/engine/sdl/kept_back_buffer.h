@@ -12,16 +12,22 @@ namespace engine::sdl {
 // stays in the back buffer for the next frame, and only the parts that changed are sent out. Where it cannot, this is
 // false and the window is presented as usual.
 //
-// The driver sizes the back buffer anew only after a swap, so the window is swapped whenever its size may differ
-// from the back buffer's: at first, and while the window changes size. After a swap the back buffer holds nothing
-// that can be counted on.
+// After a swap the back buffer holds nothing that can be counted on, and the driver gives it the window's new size
+// only at a swap, maybe not the first after the change. So once the window has changed in any way, every frame is
+// drawn whole and swapped, until the window has kept its size over the last swaps and still has it. The next frame,
+// drawn whole, is copied out whole, and from then on the back buffer holds what the screen shows.
 class KeptBackBuffer {
 public:
     explicit KeptBackBuffer(SDL_Renderer* renderer);
 
     explicit operator bool() const { return copy_ != nullptr; }
+    // The back buffer holds the frame on the screen, so that only what changes need be drawn again.
+    bool isTrusted() const { return trusted_; }
+    // The window changed, and with it maybe the size that the back buffer will have.
+    void distrust() { trusted_ = false; }
     // Sends these parts of the frame, in the output's pixels from the top left, to the screen; or, where the back
-    // buffer may not have the window's size, swaps it and returns false.
+    // buffer cannot be trusted with it, swaps it and returns false. A frame sent while it is not trusted must have been
+    // drawn whole.
     bool send(std::span<const SDL_Rect> parts);
 
 private:
@@ -31,13 +37,17 @@ private:
         bool operator==(const Size&) const = default;
     };
 
+    // Of the window, as the server has it now.
+    Size drawableSize() const;
+
     SDL_Renderer* renderer_;
     void (*copy_)() = nullptr;   // the driver's own, of the type that it has where it is called
     void (*query_)() = nullptr;  // the same
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
-    bool swapped_ = false;  // last frame, so that this frame's drawing sized the back buffer
-    Size sized_;            // the back buffer's, as far as is known
+    bool trusted_ = false;
+    Size swappedAt_;        // the window's size right after the last swap
+    int settledSwaps_ = 0;  // in a row, up to the last, at that size
 };
 
 }  // namespace engine::sdl

@@ -7,16 +7,16 @@
 namespace engine::sdl {
 namespace {
 
-Owned<SDL_Surface> makeScreen(Size size, double scale) {
-    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * scale)); };
-    return own(SDL_CreateRGBSurfaceWithFormat(0, pixels(size.w), pixels(size.h), 32, SDL_PIXELFORMAT_RGB888),
+Owned<SDL_Surface> makeScreen(Size pixels) {
+    return own(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.w), static_cast<int>(pixels.h), 32,
+                                              SDL_PIXELFORMAT_RGB888),
                "make a screen");
 }
 
 }  // namespace
 
-Offscreen::Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, double scale)
-    : surface_(makeScreen(settings.content, scale)),
+Offscreen::Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, Size pixels)
+    : surface_(makeScreen(pixels)),
       renderer_(own(SDL_CreateSoftwareRenderer(surface_.get()), "make a renderer"), assetFolder, settings) {}
 
 void Offscreen::savePng(const std::filesystem::path& file) const {

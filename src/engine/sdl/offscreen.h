@@ -7,7 +7,8 @@ namespace engine::sdl {
 // A screen in memory, for running without a display.
 class Offscreen {
 public:
-    Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, double scale);
+    // Of so many pixels, where the content is drawn letterboxed as in a window of that size.
+    Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, Size pixels);
 
     Assets& assets() { return renderer_.assets(); }
     void render(const Stage& stage) { renderer_.render(stage); }

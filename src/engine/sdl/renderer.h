@@ -40,12 +40,16 @@ public:
 
     Assets& assets() { return textures_; }
     void render(const Stage& stage);
-    // The next frame is drawn whole, as when what was on the screen may be lost.
-    void redrawAll() { whole_ = true; }
+    // The next frame is drawn whole, as when what was on the screen may be lost or the window has a new size.
+    void redrawAll() {
+        whole_ = true;
+        backBuffer_.distrust();
+    }
     const FrameReport& lastFrame() const { return report_; }
-    // Some of what moved in the last frame was drawn from copies that may differ in the last bit. The next frame,
-    // even one in which nothing changes, draws it exactly where it has come to rest.
-    bool owesExactFrame() const { return approximate_; }
+    // The screen may not show the frame exactly: some of what moved in the last frame was drawn from copies that may
+    // differ in the last bit, or the window was swapped, or changed, since its back buffer last held the frame. The
+    // next frame, even one in which nothing changes, is drawn exactly.
+    bool owesExactFrame() const { return approximate_ || (backBuffer_ && !backBuffer_.isTrusted()); }
     // Where a point lies on the logical screen, given as a share of the output's width and height.
     Point locate(Point share) const;
 

@@ -1,0 +1,132 @@
+// frame-diff: whether a window, as captured by xwd, shows the frame that the game draws whole for its size.
+//
+//     frame-diff WINDOW.xwd FRAME.png PREFIX [SHARE]
+//
+// Where they differ by more than the smoothing of glyphs explains, it writes PREFIX.png (the window) and
+// PREFIX-diff.png (where they differ, in red over the frame greyed), says how much and where, and exits with 1.
+// On a moving screen SHARE of the pixels may be off besides, for what moved between the two.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Renderers smooth the edges of glyphs and scaled pictures each their own way, by a few steps of a channel, on few
+// pixels. A frame shifted, cut, stale or not drawn at all is off by far more, on many.
+constexpr int kSmoothing = 40;
+constexpr double kSmoothedShare = 0.002;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface newSurface(int width, int height) {
+    Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    return surface;
+}
+
+std::uint32_t& pixelAt(SDL_Surface& surface, int x, int y) {
+    return static_cast<std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x];
+}
+
+int channel(std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 255); }
+
+// The header is 25 numbers, most significant byte first; the pixels follow the name and the colours.
+Surface readXwd(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto field = [&](std::size_t index) {
+        if (bytes.size() < 100) throw std::runtime_error(file + " is no window capture");
+        const unsigned char* at = bytes.data() + 4 * index;
+        return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+    };
+    const std::uint32_t headerSize = field(0), width = field(4), height = field(5), lsbFirst = field(7) == 0,
+                        bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    const std::size_t start = headerSize + 12 * colours;
+    if (bitsPerPixel != 32 || field(14) != 0xff0000 || field(15) != 0xff00 || field(16) != 0xff ||
+        bytes.size() < start + std::size_t{bytesPerLine} * height) {
+        throw std::runtime_error(file + " is not a capture of 24-bit colour");
+    }
+    Surface surface = newSurface(static_cast<int>(width), static_cast<int>(height));
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const unsigned char* at = bytes.data() + start + y * bytesPerLine + 4 * x;
+            const std::array<unsigned char, 4> b{at[0], at[1], at[2], at[3]};
+            const std::uint32_t value =
+                lsbFirst ? std::uint32_t{b[2]} << 16 | b[1] << 8 | b[0] : std::uint32_t{b[1]} << 16 | b[2] << 8 | b[3];
+            pixelAt(*surface, static_cast<int>(x), static_cast<int>(y)) = 0xff000000 | value;
+        }
+    }
+    return surface;
+}
+
+Surface readPng(const std::string& file) {
+    Surface loaded{IMG_Load(file.c_str()), SDL_FreeSurface};
+    if (!loaded) throw std::runtime_error(file + ": " + IMG_GetError());
+    Surface surface{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface};
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    return surface;
+}
+
+void writePng(SDL_Surface& surface, const std::string& file) {
+    if (IMG_SavePNG(&surface, file.c_str()) != 0) throw std::runtime_error(file + ": " + IMG_GetError());
+}
+
+int compare(const std::string& windowFile, const std::string& frameFile, const std::string& prefix, double moving) {
+    const Surface window = readXwd(windowFile);
+    const Surface frame = readPng(frameFile);
+    if (window->w != frame->w || window->h != frame->h) {
+        writePng(*window, prefix + ".png");
+        std::printf("the window is %dx%d, the frame %dx%d; the window: %s.png, the frame: %s\n", window->w, window->h,
+                    frame->w, frame->h, prefix.c_str(), frameFile.c_str());
+        return 1;
+    }
+    Surface diff = newSurface(frame->w, frame->h);
+    long off = 0;
+    int left = frame->w, top = frame->h, right = -1, bottom = -1;
+    for (int y = 0; y < frame->h; ++y) {
+        for (int x = 0; x < frame->w; ++x) {
+            const std::uint32_t seen = pixelAt(*window, x, y), drawn = pixelAt(*frame, x, y);
+            int apart = 0;
+            for (const int shift : {16, 8, 0})
+                apart = std::max(apart, std::abs(channel(seen, shift) - channel(drawn, shift)));
+            const int grey = (channel(drawn, 16) + channel(drawn, 8) + channel(drawn, 0)) / 6 + 64;
+            const bool isOff = apart > kSmoothing;
+            pixelAt(*diff, x, y) = isOff ? 0xffff0000 : 0xff000000 | static_cast<std::uint32_t>(grey * 0x010101);
+            if (!isOff) continue;
+            ++off;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    const double share = static_cast<double>(off) / (frame->w * frame->h);
+    if (share <= kSmoothedShare + moving) return 0;
+    writePng(*window, prefix + ".png");
+    writePng(*diff, prefix + "-diff.png");
+    std::printf(
+        "%.1f %% of the pixels are off, within x %d to %d and y %d to %d; the window: %s.png, the frame "
+        "drawn whole: %s, the difference: %s-diff.png\n",
+        100 * share, left, right, top, bottom, prefix.c_str(), frameFile.c_str(), prefix.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc != 4 && argc != 5) {
+        std::fputs("usage: frame-diff WINDOW.xwd FRAME.png PREFIX [SHARE]\n", stderr);
+        return 2;
+    }
+    return compare(argv[1], argv[2], argv[3], argc == 5 ? std::stod(argv[4]) : 0);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "frame-diff: %s\n", error.what());
+    return 2;
+}
