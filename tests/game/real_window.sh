@@ -125,6 +125,12 @@ refused() {
     ((status == 1)) || fail "a copy that could not start ended with status $status"
 }
 
+# The window hands the desktop the game's own icon, pixel for pixel.
+has_the_icon() {
+    [[ $(xprop -id "$window" -notype 32x _NET_WM_ICON) == \
+        "_NET_WM_ICON = $("$build/quarvelia-wm-icon" "$build/PNG/icon-qv.png")" ]]
+}
+
 # Where the window stands and how large it is.
 geometry() { xdotool getwindowgeometry "$window" | tail -n +2; }
 
@@ -151,6 +157,7 @@ eventually test -e "$work/managed"
 
 # An amount is typed on the pad and bought. The window is closed in mid-turn, after a second copy was turned away.
 start
+has_the_icon || fail "the window's icon is not the game's picture"
 stretch 1300 640
 click "PLAY GAME"
 drawn_exactly || fail "a screen come to rest after a slide differs from the same screen drawn whole"
