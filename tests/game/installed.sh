@@ -10,19 +10,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 prefix=$work/prefix
 menu_entry=$prefix/share/applications/quarvelia.desktop
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Waits up to twenty seconds for a command to succeed.
-eventually() {
-    for _ in {1..200}; do
-        "$@" && return
-        sleep 0.1
-    done
-    fail "never came true: $*"
-}
+source "$(dirname "$0")/desktop.sh"
 
 # The value of a key of the menu entry.
 entry() { sed -n "s/^$1=//p" "$menu_entry"; }
@@ -57,19 +45,15 @@ for folder in PNG SND fonts; do
     diff -r "$build/$folder" "$prefix/share/quarvelia/$folder" || fail "the installed $folder is not the build's"
 done
 [[ -f $menu_entry ]] || fail "no menu entry was installed"
-[[ -x $prefix/bin/$(entry Exec) ]] || fail "the menu entry starts '$(entry Exec)', which was not installed"
+program=$prefix/bin/$(entry Exec)
+[[ -f $program && -x $program ]] || fail "the menu entry starts '$(entry Exec)', which was not installed"
 [[ -f $prefix/share/icons/hicolor/scalable/apps/$(entry Icon).svg ]] ||
     fail "the menu entry's icon '$(entry Icon)' was not installed"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-eventually test -s "$work/display"
-DISPLAY=:$(<"$work/display")
-export DISPLAY SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
-HOME=$work openbox --sm-disable --startup "touch $work/managed" &>/dev/null &
-eventually test -e "$work/managed"
+open_display 1280x800
+export SDL_AUDIODRIVER=dummy
 
 mkdir "$work/nowhere"
 title_of "$build/quarvelia" built
-title_of "$prefix/bin/$(entry Exec)" installed
+title_of "$program" installed
 cmp -s "$work/built" "$work/installed" || fail "the installed game's title screen differs from the build's"

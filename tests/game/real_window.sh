@@ -9,19 +9,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 saves=$work/data/quarvelia
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Waits up to twenty seconds for a command to succeed.
-eventually() {
-    for _ in {1..200}; do
-        "$@" && return
-        sleep 0.1
-    done
-    fail "never came true: $*"
-}
+source "$(dirname "$0")/desktop.sh"
 
 saved() { grep -qsE "$2" "$saves/$1"; }
 
@@ -147,13 +135,8 @@ toggle_full_screen() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1400x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-eventually test -s "$work/display"
-DISPLAY=:$(<"$work/display")
-export DISPLAY XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
-HOME=$work openbox --sm-disable --startup "touch $work/managed" &>/dev/null &
-eventually test -e "$work/managed"
+open_display 1920x1400
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 
 # An amount is typed on the pad and bought. The window is closed in mid-turn, after a second copy was turned away.
 start
