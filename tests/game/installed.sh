@@ -4,7 +4,7 @@
 # the build's own copy shows.
 set -euo pipefail
 
-build=$(realpath "$1")
+build=$(realpath "$1") cmake=${2:-cmake}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -40,7 +40,7 @@ title_of() {
     wait "$game" || fail "$program ended with status $? when its window was closed"
 }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 for folder in PNG SND fonts; do
     diff -r "$build/$folder" "$prefix/share/quarvelia/$folder" || fail "the installed $folder is not the build's"
 done
