@@ -9,19 +9,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 saves=$work/data/quarvelia
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Waits up to twenty seconds for a command to succeed.
-eventually() {
-    for _ in {1..200}; do
-        "$@" && return
-        sleep 0.1
-    done
-    fail "never came true: $*"
-}
+source "$(dirname "$0")/desktop.sh"
 
 saved() { grep -qsE "$2" "$saves/$1"; }
 
@@ -125,6 +113,12 @@ refused() {
     ((status == 1)) || fail "a copy that could not start ended with status $status"
 }
 
+# The window hands the desktop the game's own icon, pixel for pixel.
+has_the_icon() {
+    [[ $(xprop -id "$window" -notype 32x _NET_WM_ICON) == \
+        "_NET_WM_ICON = $("$build/quarvelia-wm-icon" "$build/PNG/icon-qv.png")" ]]
+}
+
 # Where the window stands and how large it is.
 geometry() { xdotool getwindowgeometry "$window" | tail -n +2; }
 
@@ -175,7 +169,7 @@ shows_frame_after() {
     size=$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')
     frame=$(frame_drawn_whole "$size" "${screen[@]}")
     xwd -id "$window" -silent >"$work/window.xwd"
-    report=$("$build/frame-diff" "$work/window.xwd" "$frame" "$work/shown/$renderer-$change" $moving) ||
+    report=$("$build/quarvelia-frame-diff" "$work/window.xwd" "$frame" "$work/shown/$renderer-$change" $moving) ||
         fail "after $change on $renderer the window is not the frame drawn whole: $report"
 }
 
@@ -224,16 +218,12 @@ change_the_window() {
     shows_frame_after restore
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1400x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-eventually test -s "$work/display"
-DISPLAY=:$(<"$work/display")
-export DISPLAY XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
-HOME=$work openbox --sm-disable --startup "touch $work/managed" &>/dev/null &
-eventually test -e "$work/managed"
+open_display 1920x1400
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 
 # An amount is typed on the pad and bought. The window is closed in mid-turn, after a second copy was turned away.
 start
+has_the_icon || fail "the window's icon is not the game's picture"
 stretch 1300 640
 click "PLAY GAME"
 drawn_exactly || fail "a screen come to rest after a slide differs from the same screen drawn whole"

@@ -1,6 +1,6 @@
-// frame-diff: whether a window, as captured by xwd, shows the frame that the game draws whole for its size.
+// quarvelia-frame-diff: whether a window, as captured by xwd, shows the frame that the game draws whole for its size.
 //
-//     frame-diff WINDOW.xwd FRAME.png PREFIX [SHARE]
+//     quarvelia-frame-diff WINDOW.xwd FRAME.png PREFIX [SHARE]
 //
 // Where they differ by more than the smoothing of glyphs explains, it writes PREFIX.png (the window) and
 // PREFIX-diff.png (where they differ, in red over the frame greyed), says how much and where, and exits with 1.
@@ -122,11 +122,11 @@ int compare(const std::string& windowFile, const std::string& frameFile, const s
 
 int main(int argc, char** argv) try {
     if (argc != 4 && argc != 5) {
-        std::fputs("usage: frame-diff WINDOW.xwd FRAME.png PREFIX [SHARE]\n", stderr);
+        std::fputs("usage: quarvelia-frame-diff WINDOW.xwd FRAME.png PREFIX [SHARE]\n", stderr);
         return 2;
     }
     return compare(argv[1], argv[2], argv[3], argc == 5 ? std::stod(argv[4]) : 0);
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "frame-diff: %s\n", error.what());
+    std::fprintf(stderr, "quarvelia-frame-diff: %s\n", error.what());
     return 2;
 }
