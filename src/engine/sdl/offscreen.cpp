@@ -7,16 +7,19 @@
 namespace engine::sdl {
 namespace {
 
-Owned<SDL_Surface> makeScreen(Size size, double scale) {
-    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * scale)); };
-    return own(SDL_CreateRGBSurfaceWithFormat(0, pixels(size.w), pixels(size.h), 32, SDL_PIXELFORMAT_RGB888),
+Owned<SDL_Surface> makeScreen(Size pixels) {
+    const auto whole = [](double count) { return static_cast<int>(std::lround(count)); };
+    return own(SDL_CreateRGBSurfaceWithFormat(0, whole(pixels.w), whole(pixels.h), 32, SDL_PIXELFORMAT_RGB888),
                "make a screen");
 }
 
 }  // namespace
 
 Offscreen::Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, double scale)
-    : surface_(makeScreen(settings.content, scale)),
+    : Offscreen(assetFolder, settings, Size{settings.content.w * scale, settings.content.h * scale}) {}
+
+Offscreen::Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, Size pixels)
+    : surface_(makeScreen(pixels)),
       renderer_(own(SDL_CreateSoftwareRenderer(surface_.get()), "make a renderer"), assetFolder, settings) {}
 
 void Offscreen::savePng(const std::filesystem::path& file) const {
