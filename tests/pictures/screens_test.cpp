@@ -65,6 +65,7 @@ void firstGame(SaveRoot& root) { root.GP = 1; }
 void permitHeld(SaveRoot& root) { root.p[kPlayer].PMT = 1; }
 void deepInDebt(SaveRoot& root) { root.p[kPlayer].CN = -400'000; }
 void bestScores(SaveRoot& root) { root.HS = {{61'100, 172'200, 1'283'300, 94'400}}; }
+void bidDoubles(SaveRoot& root) { root.p[kPlayer].DBL = kDoubledBidMarks.low; }
 void auctionDecided(SaveRoot& root) { root.g.ACW = {3, 163'000}, root.g.ACS = {6, 152'000}; }
 void playerLeads(SaveRoot& root) {
     root.p[kPlayer].CN = 120'000'000;
@@ -167,10 +168,12 @@ const Screen kScreens[] = {
     {"card-fire", Saved::Late, {card(card::Fire), "wait 1500"}},
     {"card-freeze", Saved::Late, {card(card::Freeze), "wait 1500"}},
     {"news", Saved::Late, {fmt::format("goto event_0 event={}", card::FireWarning)}},
+    {"news-of-a-product", Saved::Late, {fmt::format("goto event_0 event={}", card::QualityUp)}},
     {"rival-news", Saved::Late, {"goto event_op op=2"}},
     {"tax", Saved::Late, {"goto event_tax"}},
     {"auction", Saved::Late, {"goto event_auction"}},
     {"auction-bid", Saved::Late, {"goto event_auction", "press OK"}},
+    {"auction-doubled", Saved::Late, {"goto event_auction", "press OK", "press MID", "press ENTER BID", "press dismiss"}, {k1x}, bidDoubles},
     {"auction-result", Saved::Late, {"goto event_auction_result"}, {k1x}, auctionDecided},
     {"construction-result", Saved::Late, {"goto construction_result"}},
 
