@@ -173,7 +173,8 @@ const Screen kScreens[] = {
     {"tax", Saved::Late, {"goto event_tax"}},
     {"auction", Saved::Late, {"goto event_auction"}},
     {"auction-bid", Saved::Late, {"goto event_auction", "press OK"}},
-    {"auction-doubled", Saved::Late, {"goto event_auction", "press OK", "press MID", "press ENTER BID", "press dismiss"}, {k1x}, bidDoubles},
+    {"auction-doubled", Saved::Late,
+     {"goto event_auction", "press OK", "press MID", "press ENTER BID", "press dismiss"}, {k1x}, bidDoubles},
     {"auction-result", Saved::Late, {"goto event_auction_result"}, {k1x}, auctionDecided},
     {"construction-result", Saved::Late, {"goto construction_result"}},
 
