@@ -32,9 +32,9 @@ struct View {
 constexpr View k1x{""};
 constexpr View k1_5x{"@1.5x", 1.5};  // the smallest scale with the sharper pictures
 constexpr View k2_5x{"@2.5x", 2.5};
-constexpr View kWide{"@wide", 1, {1041, 480}};  // at 1.5, with bars at the sides half a pixel off the grid
-constexpr View kTall{"@tall", 1, {601, 641}};   // at a little over 1.25, with bars above and below
-constexpr View kFullHd{"@1080p", 1, {1920, 1080}};
+constexpr View kWide{"@wide", 1, {1041, 480}};      // at 1.5, with bars at the sides half a pixel off the grid
+constexpr View kTall{"@tall", 1, {601, 641}};       // at a little over 1.25, with bars above and below
+constexpr View kFullHd{"@1080p", 1, {1920, 1080}};  // at 3.375, with the sharpest pictures
 
 enum class Saved {
     Nothing,     // the first start, with the tutorial to come
@@ -48,7 +48,9 @@ using Change = void (*)(SaveRoot&);
 struct Screen {
     const char* name;
     Saved saved;
-    std::vector<std::string> steps;  // commands of the driver, each followed by time for any slide to end
+    // Commands of the driver, or "hold NAME", which leaves a finger down on a control. Time for any slide to end
+    // follows each.
+    std::vector<std::string> steps;
     std::vector<View> views{k1x};
     Change change = nullptr;  // to the saved game
 };
@@ -66,7 +68,10 @@ void permitHeld(SaveRoot& root) { root.p[kPlayer].PMT = 1; }
 void deepInDebt(SaveRoot& root) { root.p[kPlayer].CN = -400'000; }
 void bestScores(SaveRoot& root) { root.HS = {{61'100, 172'200, 1'283'300, 94'400}}; }
 void bidDoubles(SaveRoot& root) { root.p[kPlayer].DBL = kDoubledBidMarks.low; }
-void auctionDecided(SaveRoot& root) { root.g.ACW = {3, 163'000}, root.g.ACS = {6, 152'000}; }
+void auctionDecided(SaveRoot& root) {
+    root.g.ACW = {3, 163'000};
+    root.g.ACS = {6, 152'000};
+}
 void playerLeads(SaveRoot& root) {
     root.p[kPlayer].CN = 120'000'000;
     root.g.WP = 100'000'000;
