@@ -13,6 +13,7 @@ public:
     Driver(const Options& options, std::uint64_t seed) : dice_(seed), harness_(options, dice_) {}
 
     std::string answer(const std::string& line);
+    Harness& harness() { return harness_; }
 
 private:
     class RecordingDice : public SeededDice {

@@ -1,7 +1,6 @@
 #include "drive/headless.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/kit/config.h"
 #include "engine/sdl/desktop.h"
@@ -12,10 +11,9 @@ using engine::Touch;
 
 namespace {
 
-engine::Size screenSize(const Options& options) {
-    if (options.window.w > 0 && options.window.h > 0) return options.window;
-    const engine::Size content = config::kDisplay.content;
-    return {std::lround(content.w * options.scale), std::lround(content.h * options.scale)};
+engine::Size pixelsOf(const Options& options) {
+    const engine::Size screen = config::kDisplay.content;
+    return options.window.w > 0 ? options.window : engine::Size{screen.w * options.scale, screen.h * options.scale};
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ void SilentAudio::play(engine::SoundHandle sound, engine::Playback) {
 
 Headless::Headless(const Options& options)
     : assetFolder(engine::sdl::findAssets(config::kAppName, "PNG/bg_main.png")),
-      screen(assetFolder, config::kDisplay, screenSize(options)),
+      screen(assetFolder, config::kDisplay, pixelsOf(options)),
       stage(config::kDisplay.content, screen.assets()),
       audio(assetFolder, effects),
       system(options, effects) {
@@ -62,17 +60,26 @@ void Headless::key(engine::Key key) {
 }
 
 bool Headless::tryPress(const std::string& name) {
-    const std::vector<SeenControl> controls = controlsOn(stage);
-    const auto topmost = std::ranges::find(controls.rbegin(), controls.rend(), name, &SeenControl::name);
-    if (topmost == controls.rend()) return false;
-    tap(topmost->bounds.center());
-    return true;
+    const auto at = centreOf(name);
+    if (at) tap(*at);
+    return at.has_value();
 }
 
-void Headless::shot(const std::filesystem::path& file) {
+std::optional<engine::Point> Headless::centreOf(const std::string& name) {
+    const std::vector<SeenControl> controls = controlsOn(stage);
+    const auto topmost = std::ranges::find(controls.rbegin(), controls.rend(), name, &SeenControl::name);
+    if (topmost == controls.rend()) return std::nullopt;
+    return topmost->bounds.center();
+}
+
+void Headless::drawExactly() {
     screen.render(stage);
     // What moves since the last shot may have been drawn from near copies; the shot has the frame exact.
     if (screen.owesExactFrame()) screen.render(stage);
+}
+
+void Headless::shot(const std::filesystem::path& file) {
+    drawExactly();
     screen.savePng(file);
 }
 

@@ -1,6 +1,7 @@
 // A platform without a window, a loudspeaker or a network, on a clock that moves only when it is told to.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct Options {
     Flavour flavour = Flavour::Android;
     bool offline = false;
     bool debugLog = false;
-    engine::Size window;  // in pixels, where the screen is not the content at that scale
+    engine::Size window;  // in pixels, for a window of another shape; the screen at `scale` where it is empty
 };
 
 // What the game would have done to the world: "sound FILE", "stop audio", "write FILE", "open URL", "exit".
@@ -85,8 +86,12 @@ public:
     void key(engine::Key key);
     // Taps the centre of the topmost reachable control of that name. False when there is none.
     [[nodiscard]] bool tryPress(const std::string& name);
+    // Of the topmost reachable control of that name, if there is one.
+    std::optional<engine::Point> centreOf(const std::string& name);
 
     Sight look() { return lookAt(stage); }
+    // Draws the frame exactly as it stands, into `screen`.
+    void drawExactly();
     void shot(const std::filesystem::path& file);
 };
 

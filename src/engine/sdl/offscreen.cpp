@@ -8,12 +8,15 @@ namespace engine::sdl {
 namespace {
 
 Owned<SDL_Surface> makeScreen(Size pixels) {
-    return own(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.w), static_cast<int>(pixels.h), 32,
-                                              SDL_PIXELFORMAT_RGB888),
+    const auto whole = [](double count) { return static_cast<int>(std::lround(count)); };
+    return own(SDL_CreateRGBSurfaceWithFormat(0, whole(pixels.w), whole(pixels.h), 32, SDL_PIXELFORMAT_RGB888),
                "make a screen");
 }
 
 }  // namespace
+
+Offscreen::Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, double scale)
+    : Offscreen(assetFolder, settings, Size{settings.content.w * scale, settings.content.h * scale}) {}
 
 Offscreen::Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, Size pixels)
     : surface_(makeScreen(pixels)),

@@ -7,7 +7,8 @@ namespace engine::sdl {
 // A screen in memory, for running without a display.
 class Offscreen {
 public:
-    // Of so many pixels, where the content is drawn letterboxed as in a window of that size.
+    Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, double scale);
+    // Of any shape, with the letterbox bars that a window of that shape has.
     Offscreen(const std::filesystem::path& assetFolder, const DisplaySettings& settings, Size pixels);
 
     Assets& assets() { return renderer_.assets(); }
@@ -19,6 +20,7 @@ public:
     // Of the frame last rendered.
     void savePng(const std::filesystem::path& file) const;
     Color pixel(int x, int y) const;
+    const SDL_Surface& frame() const { return *surface_; }
 
 private:
     Owned<SDL_Surface> surface_;
