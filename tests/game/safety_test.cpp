@@ -169,10 +169,11 @@ TEST_F(Safety, AFailedSaveIsToldOnceUntilOneHasWorked) {
 
 TEST_F(Safety, AFailedSlotIsToldThoughTheSaveRootWasWritten) {
     resumeAndPress({});
-    std::filesystem::create_directory(folder.path() / "g4.json.tmp");
+    std::filesystem::remove(folder.path() / "g4.json");
+    std::filesystem::create_directory(folder.path() / "g4.json");
     press("home");
     EXPECT_THAT(takeEffects(), Contains("write data.json"));
-    EXPECT_THAT(texts(), Contains(HasSubstr("could not be saved")));
+    EXPECT_THAT(texts(), Contains(HasSubstr("could not be saved.\nA folder stands where a save belongs.")));
 }
 
 }  // namespace

@@ -48,12 +48,16 @@ public:
     // Told the name of each file that was written or read.
     std::function<void(const std::string&)> onSaved;
     std::function<void(const std::string&)> onLoaded;
+    // Asked before each save whether this copy of the game still holds the folder, which it makes again where it is
+    // gone. Nothing is written while another copy holds it.
+    std::function<bool()> holdFolder;
 
 private:
     bool attempt(const std::filesystem::path& file, const std::function<void()>& move);
     std::string rootText(const SaveRoot& myData);
     void keep(const std::filesystem::path& file);
     void makeWayFor(const std::filesystem::path& file);
+    void claimFolder() const;
 
     std::filesystem::path folder_;
     std::string failure_;
