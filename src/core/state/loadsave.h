@@ -37,7 +37,7 @@ public:
     bool saveSlot(SaveRoot& myData);
     // Nothing when a file is missing or unusable.
     std::optional<SavedGame> loadSlot(int slot);
-    // Keeps a slot's files as for unusable ones, before a game is saved there that the player did not place there.
+    // Keeps a slot's files as for unusable ones, before a new game takes the slot.
     void keepSlot(int slot);
     // Without any keys when the file is missing or undecodable.
     FoundRoot loadRoot();
