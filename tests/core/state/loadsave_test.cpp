@@ -284,8 +284,12 @@ TEST_F(Saves, TellEachFailureByItsTrueCause) {
              return saveSlot();
          },
          "The disk is full", "g1.json: File too large"},
-        {"a read-only disk", [&] { return test::onReadOnlyDisk(folder.path(), saveSlot); }, "The disk is read-only",
-         "Read-only file system"},
+        {"a read-only disk, with what a crash left there",
+         [&] {
+             write("g1.json.tmp", "left by a crash");
+             return test::onReadOnlyDisk(folder.path(), saveSlot);
+         },
+         "The disk is read-only", "Read-only file system"},
         {"a folder in the way",
          [&] {
              fs::remove(path("g1.json"));
@@ -509,7 +513,7 @@ TEST_F(Saves, ThatMayNotBeReadAreMovedAsideAndNeverOverEachOther) {
     });
 
     // Also those that nobody has tried to load.
-    for (const char* suffix : {".bad3", ".bad"}) {
+    for (const char* suffix : {".bad3", ".bad4", ".bad"}) {
         for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, suffix);
         const OrdinaryUser user;
         startGame(1);
@@ -584,6 +588,7 @@ TEST_F(Saves, MoveWhateverStandsUnderTheNameOfAKeptCopyOnBeforeIt) {
             write(name, unusable);
             fs::last_write_time(path(name), fs::last_write_time(path("g1.json")) - 1h);
             thing.plant(path(name + ".bad"));
+            fs::create_symlink(elsewhere.path() / "nothing", path(name + ".bad2"));  // a number that is taken too
 
             stderrOf([&] {
                 files.loadRoot();
@@ -593,8 +598,9 @@ TEST_F(Saves, MoveWhateverStandsUnderTheNameOfAKeptCopyOnBeforeIt) {
             });
             EXPECT_EQ(read(name + ".bad"), unusable);
             if (thing.isKeptAt) {
-                EXPECT_TRUE(thing.isKeptAt(path(name + ".bad2")));
+                EXPECT_TRUE(thing.isKeptAt(path(name + ".bad3")));
             }
+            EXPECT_TRUE(fs::is_symlink(path(name + ".bad2")));
             expectUntouched(elsewhere.path());
             removeKeptCopies();
         }
