@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "engine/sdl/desktop.h"
-#include "engine/sdl/folder_lock.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/refusal.h"
 #include "engine/sdl/window.h"
@@ -20,7 +19,7 @@ constexpr const char* kBackground = "PNG/bg_main.png";
 void play(const std::filesystem::path& assets) {
     engine::sdl::Desktop desktop(kAppName);
     // Two games in one folder would write over each other's list of saved games.
-    const engine::sdl::FolderLock lock(desktop.documentsDirectory());
+    desktop.lockDocumentsDirectory();
 
     engine::sdl::Window window(assets, kDisplay);
     engine::sdl::Mixer mixer(assets);

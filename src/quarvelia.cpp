@@ -24,6 +24,7 @@ loadsave::SaveFiles openSaveFiles(engine::System& system, const Config& config, 
         if (onWrite) onWrite(file);
     };
     files.onLoaded = [&config](const std::string& file) { debugLog(config, "ZUL: FILE LOADED " + file); };
+    files.holdFolder = [&system] { return system.holdDocumentsDirectory(); };
     return files;
 }
 

@@ -18,6 +18,9 @@ public:
     virtual std::string platformName() const = 0;
     // The folder for the app's own files.
     virtual std::filesystem::path documentsDirectory() const = 0;
+    // Makes that folder again where it was moved away, and says whether the app may still write there: not while
+    // another copy of the app holds it.
+    virtual bool holdDocumentsDirectory() = 0;
 
     // What the platform itself says of its network.
     virtual bool networkIsUp() = 0;

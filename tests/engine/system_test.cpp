@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "core/state/sound.h"
 #include "engine/bare_stage.h"
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/folder_lock.h"
 #include "engine/sdl/mixer.h"
+#include "engine/sdl/refusal.h"
 #include "support/temp_folder.h"
 
 namespace engine::test {
@@ -45,6 +47,35 @@ TEST(Desktop, TakesAnEmptyDataHomeForUnset) {
     EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), home.path() / ".local/share/quarvelia/");
 }
 
+TEST(Desktop, RefusesAFolderForSavedGamesThatCannotBeMadeOrIsNoFolder) {
+    const qv::test::TempFolder home;
+    struct Case {
+        const char* kind;
+        std::filesystem::path dataHome;
+        std::function<void(const std::filesystem::path& folder)> leave;
+    };
+    const Case cases[] = {
+        {"a file in the way of its parent", home.path() / "file",
+         [](const auto& folder) { std::ofstream(folder.parent_path()) << "in the way"; }},
+        {"a link that leads nowhere", home.path(),
+         [](const auto& folder) { std::filesystem::create_symlink(folder.parent_path() / "nowhere", folder); }},
+        {"a file in its place", home.path(), [](const auto& folder) { std::ofstream(folder) << "in the way"; }},
+    };
+    for (const Case& c : cases) {
+        setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+        const std::filesystem::path folder = c.dataHome / "quarvelia";
+        c.leave(folder);
+        try {
+            sdl::Desktop("quarvelia").documentsDirectory();
+            ADD_FAILURE() << c.kind << " is taken for the folder";
+        } catch (const sdl::Refusal& refusal) {
+            EXPECT_THAT(refusal.message, testing::HasSubstr(folder.string() + ", but")) << c.kind;
+        }
+        std::filesystem::remove(c.dataHome == home.path() ? folder : c.dataHome);
+    }
+    EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), home.path() / "quarvelia/");
+}
+
 TEST(FolderLock, KeepsASecondOutWhileItLastsAndIsNotInherited) {
     const qv::test::TempFolder folder;
     std::optional<sdl::FolderLock> lock(folder.path());
@@ -58,6 +89,30 @@ TEST(FolderLock, KeepsASecondOutWhileItLastsAndIsNotInherited) {
     pclose(browser);
 
     EXPECT_NO_THROW(sdl::FolderLock{folder.path() / "cannot be locked"});
+}
+
+// A sync tool or a file manager moves the folder away while the game runs.
+TEST(FolderLock, IsTakenAgainOnAFolderMadeAgainAndLostToAnotherCopyThatMadeItFirst) {
+    const qv::test::TempFolder parent;
+    const std::filesystem::path folder = parent.path() / "quarvelia";
+    std::filesystem::create_directory(folder);
+    sdl::FolderLock lock(folder);
+    EXPECT_TRUE(lock.hold());
+
+    std::filesystem::rename(folder, parent.path() / "moved");
+    EXPECT_TRUE(lock.hold());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_THROW(sdl::FolderLock{folder}, sdl::Refusal);
+    EXPECT_NO_THROW(sdl::FolderLock{parent.path() / "moved"});
+
+    std::filesystem::rename(folder, parent.path() / "moved again");
+    std::filesystem::create_directory(folder);
+    std::optional<sdl::FolderLock> other(folder);
+    EXPECT_FALSE(lock.hold());
+    EXPECT_FALSE(lock.hold());
+    other.reset();
+    EXPECT_TRUE(lock.hold());
+    EXPECT_THROW(sdl::FolderLock{folder}, sdl::Refusal);
 }
 
 TEST_F(Services, TheMixerLoadsEverySoundOfBothFlavoursAndNothingElse) {

@@ -1,4 +1,6 @@
-// What keeps a slip of the hand, a closed window or a full disk from costing the player a game.
+// What keeps a slip of the hand, a closed window, a full disk or a second copy from costing the player a game.
+#include "engine/sdl/desktop.h"
+#include "engine/sdl/refusal.h"
 #include "support/full_disk.h"
 #include "support/playtest.h"
 
@@ -169,10 +171,43 @@ TEST_F(Safety, AFailedSaveIsToldOnceUntilOneHasWorked) {
 
 TEST_F(Safety, AFailedSlotIsToldThoughTheSaveRootWasWritten) {
     resumeAndPress({});
-    std::filesystem::create_directory(folder.path() / "g4.json.tmp");
+    std::filesystem::remove(folder.path() / "g4.json");
+    std::filesystem::create_directory(folder.path() / "g4.json");
     press("home");
     EXPECT_THAT(takeEffects(), Contains("write data.json"));
-    EXPECT_THAT(texts(), Contains(HasSubstr("could not be saved")));
+    EXPECT_THAT(texts(), Contains(HasSubstr("could not be saved.\nA folder stands where a save belongs.")));
+}
+
+// A sync tool or a file manager moves the folder away while the game runs, and another copy may start meanwhile.
+TEST(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNotWrittenWhileAnotherCopyHoldsIt) {
+    namespace fs = std::filesystem;
+    using engine::sdl::Desktop;
+    const TempFolder home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const fs::path saves = home.path() / "quarvelia";
+    Desktop desktop("quarvelia");
+    desktop.lockDocumentsDirectory();
+    drive::Headless headless({.dataDir = saves, .scale = 1});
+    SeededDice dice(1);
+    Quarvelia game({headless.stage, headless.audio, desktop}, {}, dice);
+
+    fs::rename(saves, home.path() / "moved");
+    EXPECT_TRUE(game.files.saveRoot(game.myData));
+    EXPECT_TRUE(fs::exists(saves / "data.json"));
+    EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
+
+    fs::rename(saves, home.path() / "moved again");
+    {
+        Desktop other("quarvelia");
+        other.lockDocumentsDirectory();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(game.files.saveRoot(game.myData));
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fs::is_empty(saves));
+        EXPECT_EQ(game.files.failure(), "Another copy of the game now uses its folder");
+    }
+    EXPECT_TRUE(game.files.saveRoot(game.myData));
+    EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -15,6 +18,7 @@
 namespace qv::shake {
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using Files = std::map<std::string, std::string>;
 
@@ -46,21 +50,95 @@ Files besideAFreshRoot(Root root) {
     return files;
 }
 
-std::string textOf(const std::filesystem::path& file) {
-    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+std::string textOf(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+// Every plain file in the folder and in the folders within it, by its path there. No link is followed, and no pipe
+// opened.
+Files plainFilesIn(const fs::path& folder) {
+    Files found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.symlink_status().type() == fs::file_type::regular) {
+            found[fs::relative(entry.path(), folder).string()] = textOf(entry.path());
+        }
+    }
+    return found;
+}
+
+// Whether the file is still there, or kept beside it: under its name with something after it, such as ".bad2". A file
+// within a folder counts where that folder was moved.
+bool isKept(const Files& found, const std::string& name, const std::string& text) {
+    const fs::path planted(name);
+    const std::string top = planted.begin()->string();
+    const fs::path within = planted.lexically_relative(top);
+    return std::ranges::any_of(found, [&](const auto& file) {
+        const fs::path path(file.first);
+        return file.second == text && path.begin()->string().starts_with(top) &&
+               path.lexically_relative(*path.begin()) == within;
+    });
 }
 
 // Each slot file that was planted is still there, or kept beside it, unless the player took up that slot's game.
-void requireNoGameReplacedUnasked(const Files& planted, const std::filesystem::path& folder, int takenUp) {
+void requireNoGameReplacedUnasked(const Files& planted, const fs::path& folder, int takenUp) {
+    const Files found = plainFilesIn(folder);
     for (const auto& [name, text] : planted) {
         if (name == "data.json" || name[1] - '0' == takenUp) continue;
-        bool kept = false;
-        for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            kept = kept || (file.path().filename().string().starts_with(name) && textOf(file.path()) == text);
-        }
-        if (!kept) throw std::runtime_error(name + " was replaced, and the player never took up its game");
+        if (!isKept(found, name, text))
+            throw std::runtime_error(name + " was replaced, and the player never took up its game");
     }
 }
+
+// What sync tools, backups, file managers and crashes leave under the names that a save needs: the names it stages
+// under, and those of the copies that it keeps.
+const std::array kNamesInTheWay{"data.json.tmp", "g1.json.tmp",     "p1.json.tmp", "g2.json.tmp", "data.json.bad",
+                                "g1.json.bad",   "p1.json.tmp.bad", "p2.json.bad", "g1.json.bad2"};
+
+enum class Oddity { Folder, Pipe, LinkToNothing, LinkOut, HardLinkOut, HardLinkIn };
+const std::array kOddities{Oddity::Folder,  Oddity::Pipe,        Oddity::LinkToNothing,
+                           Oddity::LinkOut, Oddity::HardLinkOut, Oddity::HardLinkIn};
+
+// What was left in the way of the saves, and a folder outside that they may not write to.
+struct InTheWay {
+    Files games;  // in folders that were left there, by their paths in the save folder
+    test::TempFolder outside;
+    Files outsideFiles;
+    int rounds = 0;
+
+    void plant(const fs::path& folder, const Files& slotFiles, Luck& luck) {
+        outsideFiles = {{"game.json", slotFiles.begin()->second}};
+        std::ofstream(outside.path() / "game.json") << slotFiles.begin()->second;
+        for (int count = luck.random(1, 3); count > 0; --count) {
+            const std::string name = luck.oneOf(kNamesInTheWay);
+            const fs::path at = folder / name;
+            if (fs::exists(fs::symlink_status(at))) continue;
+            const auto& [inside, text] = luck.oneOf(slotFiles);
+            switch (luck.oneOf(kOddities)) {
+                case Oddity::Folder:
+                    fs::create_directory(at);
+                    std::ofstream(at / inside) << text;
+                    games[name + "/" + inside] = text;
+                    break;
+                case Oddity::Pipe: mkfifo(at.c_str(), 0600); break;
+                case Oddity::LinkToNothing: fs::create_symlink(outside.path() / "nothing", at); break;
+                case Oddity::LinkOut: fs::create_symlink(outside.path() / "game.json", at); break;
+                case Oddity::HardLinkOut: fs::create_hard_link(outside.path() / "game.json", at); break;
+                case Oddity::HardLinkIn: fs::create_hard_link(folder / inside, at); break;
+            }
+        }
+        ++rounds;
+    }
+
+    // Nothing left in the way costs a game, and nothing was written outside the folder, through a link or otherwise.
+    void requireAllKept(const fs::path& folder) {
+        const Files found = plainFilesIn(folder);
+        for (const auto& [name, text] : games) {
+            if (!isKept(found, name, text)) throw std::runtime_error("the game in the folder " + name + " was lost");
+        }
+        if (plainFilesIn(outside.path()) != outsideFiles) {
+            throw std::runtime_error("a save was written outside its folder");
+        }
+        games.clear();
+    }
+};
 
 Json anotherValue(const Json& old, Luck& luck) {
     if (old.is_number() && luck.percent(50)) {
@@ -154,6 +232,8 @@ std::string damagedSaves(int count, std::uint64_t seed) {
                                besideAFreshRoot(Root::Lost),
                                besideAFreshRoot(Root::AfterTheFirstGameWentBankrupt)};
     Luck luck(seed);
+    Luck oddLuck(seed + 1);  // apart, so that the damage done is the same with odd files in the way or without
+    InTheWay inTheWay;
     int played = 0;
     int tutorials = 0;
     for (int round = 0; round < count; ++round) {
@@ -162,17 +242,23 @@ std::string damagedSaves(int count, std::uint64_t seed) {
         victim = damaged(victim, luck);
         const test::TempFolder folder;
         for (const auto& [name, text] : files) std::ofstream(folder.path() / name) << text;
+        if (oddLuck.percent(50)) inTheWay.plant(folder.path(), files, oddLuck);
 
         SeededDice dice(round);
         drive::Harness harness({.dataDir = folder.path(), .scale = 1}, dice);
         const Outcome outcome = resumeAndPlayAWeek(harness);
         requireNoErrors(harness);
         requireNoGameReplacedUnasked(files, folder.path(), outcome.takenUp);
+        inTheWay.requireAllKept(folder.path());
+        const std::string& failure = harness.quarvelia.files.failure();
+        if (!failure.empty()) throw std::runtime_error("a save failed: " + failure);
         played += outcome.takenUp != 0;
         tutorials += outcome.tutorial;
     }
-    return fmt::format("{} damaged saves: {} were resumed and played on, {} began the tutorial, the others refused",
-                       count, played, tutorials);
+    return fmt::format(
+        "{} damaged saves, {} with odd files in the way: {} were resumed and played on, {} began the tutorial, the "
+        "others refused",
+        count, inTheWay.rounds, played, tutorials);
 }
 
 }  // namespace qv::shake

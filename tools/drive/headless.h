@@ -53,6 +53,8 @@ public:
     std::string model() const override { return "headless"; }
     std::string platformName() const override { return options_.flavour == Flavour::Android ? "Android" : "Other"; }
     std::filesystem::path documentsDirectory() const override { return options_.dataDir; }
+    // The driver locks no folder, and the save files make it again themselves.
+    bool holdDocumentsDirectory() override { return true; }
 
     bool networkIsUp() override { return !options_.offline; }
     bool canConnect(const std::string&, int) override { return !options_.offline; }

@@ -49,8 +49,9 @@ public:
 
 private:
     void choose(Owner owner) {
-        // The first game takes slot 1 without asking, so whatever may be left there is kept.
-        if (game.g.tut == TutorialStep::Wholesaler) myApp.files.keepSlot(game.myData.SLP);
+        // A slot shows as empty once its game was deleted or lost from the list, and the first game takes slot 1
+        // without asking, so whatever may be left there is kept.
+        myApp.files.keepSlot(game.myData.SLP);
         game_init::start(game, owner);
         myApp.saveRoot();
         myApp.saveSlot();

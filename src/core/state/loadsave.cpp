@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -24,8 +23,8 @@ namespace fs = std::filesystem;
 constexpr const char* kRootName = "data.json";
 constexpr std::uintmax_t kLargestFile = 1 << 20;  // some fifty times a real one
 
-struct InTheWay : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct FolderTaken : std::runtime_error {
+    FolderTaken() : std::runtime_error("another copy of the game holds the folder") {}
 };
 
 std::string inPlayersWords(std::error_code fault) {
@@ -33,9 +32,11 @@ std::string inPlayersWords(std::error_code fault) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG: return "The disk is full";
+        case EROFS: return "The disk is read-only";
         case EACCES:
-        case EPERM:
-        case EROFS: return "The game's folder cannot be written";
+        case EPERM: return "The game's folder cannot be written";
+        case EISDIR:
+        case ENOTEMPTY: return "A folder stands where a save belongs";
         default: return "The disk could not be written";
     }
 }
@@ -57,7 +58,7 @@ bool isThere(const fs::path& file) {
 void quietly(const auto& move) {
     try {
         move();
-    } catch (const std::system_error&) {
+    } catch (const std::runtime_error&) {
     }
 }
 
@@ -82,31 +83,6 @@ std::optional<Record> loadTable(const fs::path& file, Record (&parse)(std::strin
     }
 }
 
-bool areAlike(const fs::path& one, const fs::path& other) {
-    if (!fs::is_regular_file(one)) return false;
-    std::ifstream first(one, std::ios::binary), second(other, std::ios::binary);
-    using Bytes = std::istreambuf_iterator<char>;
-    return first && second && std::equal(Bytes(first), Bytes(), Bytes(second), Bytes());
-}
-
-// Copies a file to "<name>.bad", or failing that moves it there. False when it is still at risk.
-bool setAside(const fs::path& file) try {
-    if (!isThere(file)) return true;
-    const std::string bad = file.string() + ".bad";
-    if (fs::is_regular_file(bad)) {
-        if (areAlike(file, bad)) return true;
-        // The earlier one may be all that is left of a game.
-        int number = 2;
-        while (isThere(bad + std::to_string(number))) ++number;
-        fs::rename(bad, bad + std::to_string(number));
-    }
-    std::error_code ignored;
-    if (!fs::copy_file(file, bad, ignored)) fs::rename(file, bad);
-    return true;
-} catch (const std::system_error&) {
-    return false;
-}
-
 // The two files of a slot change as one. Both are staged, the game state first, and the renaming of the game state is
 // the moment of the save. So whatever cuts a save short, what is left tells on which side of that moment it ended: a
 // staged game state belongs to a save that never happened, and staged stores alone to one that did, provided that they
@@ -126,10 +102,11 @@ struct SlotPair {
         return !stagedUnknown && !savedUnknown && staged >= saved && loadTable(p.stagedPath(), parseStores);
     }
 
-    // Finishes or takes back a save that was cut short.
+    // Finishes or takes back a save that was cut short. Stores that are left alone and cannot be kept stay where they
+    // are, and stop the save.
     void settle() const {
         if (storesFinishTheSave()) return p.commit();
-        if (storesAreLeftAlone() && !setAside(p.stagedPath())) return;  // not used, and replaced by the next save
+        if (storesAreLeftAlone()) setAside(p.stagedPath());
         p.discard();  // first, or the stores would be left alone and pass for saved
         g.discard();
     }
@@ -160,6 +137,9 @@ bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move)
     } catch (const InTheWay& fault) {
         complain("save", file, fault.what());
         failure_ = "An earlier save is in the way and cannot be set aside";
+    } catch (const FolderTaken& fault) {
+        complain("save", file, fault.what());
+        failure_ = "Another copy of the game now uses its folder";
     } catch (const std::exception& fault) {
         complain("save", file, fault.what());
         failure_ = "A figure of this game is beyond what can be kept";
@@ -168,16 +148,21 @@ bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move)
 }
 
 void SaveFiles::keep(const fs::path& file) {
-    if (!setAside(file)) unkept_.insert(file);
+    try {
+        setAside(file);
+    } catch (const std::runtime_error&) {
+        unkept_.insert(file);
+    }
 }
 
 // Throws rather than let a save replace a file that could not be used, or that we may not even read.
 void SaveFiles::makeWayFor(const fs::path& file) {
-    const bool atRisk = unkept_.contains(file) || eaccess(file.c_str(), R_OK) != 0;
-    if (atRisk && !setAside(file)) {
-        throw InTheWay("An unreadable " + file.filename().string() + " is in the way");
-    }
+    if (unkept_.contains(file) || eaccess(file.c_str(), R_OK) != 0) setAside(file);
     unkept_.erase(file);
+}
+
+void SaveFiles::claimFolder() const {
+    if (holdFolder && !holdFolder()) throw FolderTaken();
 }
 
 // A game that cannot be kept costs no more than its slot: the settings and scores are saved with the latest copy of the
@@ -197,6 +182,7 @@ std::string SaveFiles::rootText(const SaveRoot& myData) {
 
 bool SaveFiles::saveRoot(const SaveRoot& myData) {
     const StagedFile file(folder_ / kRootName);
+    if (!attempt(file.path(), [&] { claimFolder(); })) return false;
     const auto saveTable = [&] {
         makeWayFor(file.path());
         file.stage(rootText(myData));
@@ -215,6 +201,7 @@ bool SaveFiles::saveSlot(SaveRoot& myData) {
     const SlotPair pair(folder_, myData.SLP);
     const fs::path& g = pair.g.path();
     const fs::path& p = pair.p.path();
+    if (!attempt(g, [&] { claimFolder(); })) return false;
     const std::pair<const fs::path&, std::function<void()>> moves[] = {
         {g, [&] { makeWayFor(g); }},
         {p, [&] { makeWayFor(p); }},

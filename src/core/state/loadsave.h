@@ -37,7 +37,7 @@ public:
     bool saveSlot(SaveRoot& myData);
     // Nothing when a file is missing or unusable.
     std::optional<SavedGame> loadSlot(int slot);
-    // Keeps a slot's files as for unusable ones, before a game is saved there that the player did not place there.
+    // Keeps a slot's files as for unusable ones, before a new game takes the slot.
     void keepSlot(int slot);
     // Without any keys when the file is missing or undecodable.
     FoundRoot loadRoot();
@@ -48,12 +48,16 @@ public:
     // Told the name of each file that was written or read.
     std::function<void(const std::string&)> onSaved;
     std::function<void(const std::string&)> onLoaded;
+    // Asked before each save whether this copy of the game still holds the folder, which it makes again where it is
+    // gone. Nothing is written while another copy holds it.
+    std::function<bool()> holdFolder;
 
 private:
     bool attempt(const std::filesystem::path& file, const std::function<void()>& move);
     std::string rootText(const SaveRoot& myData);
     void keep(const std::filesystem::path& file);
     void makeWayFor(const std::filesystem::path& file);
+    void claimFolder() const;
 
     std::filesystem::path folder_;
     std::string failure_;

@@ -75,14 +75,19 @@ std::string Desktop::model() const {
 std::string Desktop::platformName() const { return SDL_GetPlatform(); }
 
 std::filesystem::path Desktop::documentsDirectory() const {
-    char* folder = SDL_GetPrefPath(nullptr, appName_.c_str());
-    if (!folder) {
-        throw Refusal("cannot make the folder for saved games: " + std::string(SDL_GetError()),
-                      "No folder for saved games",
-                      "The games are saved in " + prefFolder(appName_) + ", but that folder cannot be made.");
-    }
-    return takePath(folder, "make the folder for saved games");
+    char* made = SDL_GetPrefPath(nullptr, appName_.c_str());
+    // SDL takes whatever stands under the name for the folder, a link that leads nowhere too.
+    std::error_code unknown;
+    if (made && std::filesystem::is_directory(made, unknown)) return takePath(made, "make the folder for saved games");
+    const std::string fault = made ? std::string("something else stands at ") + made : SDL_GetError();
+    SDL_free(made);
+    throw Refusal("cannot make the folder for saved games: " + fault, "No folder for saved games",
+                  "The games are saved in " + prefFolder(appName_) + ", but that folder cannot be made.");
 }
+
+void Desktop::lockDocumentsDirectory() { lock_.emplace(documentsDirectory()); }
+
+bool Desktop::holdDocumentsDirectory() { return !lock_ || lock_->hold(); }
 
 bool Desktop::networkIsUp() {
     ifaddrs* interfaces = nullptr;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/sdl/folder_lock.h"
 #include "engine/system.h"
 
 namespace engine::sdl {
@@ -13,8 +16,12 @@ public:
     bool isSimulator() const override { return false; }
     std::string model() const override;
     std::string platformName() const override;
-    // Throws a Refusal when the folder cannot be made.
+    // Throws a Refusal when the folder cannot be made, or when something else, a link that leads nowhere or a file,
+    // stands in its place.
     std::filesystem::path documentsDirectory() const override;
+    // Keeps other copies of the app out of that folder from now on. Throws a Refusal when one is already in it.
+    void lockDocumentsDirectory();
+    bool holdDocumentsDirectory() override;
 
     bool networkIsUp() override;
     bool canConnect(const std::string& host, int port) override;
@@ -23,6 +30,7 @@ public:
 
 private:
     std::string appName_;
+    std::optional<FolderLock> lock_;
 };
 
 // Has the window's loop return, as closing the window does.

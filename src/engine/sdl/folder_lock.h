@@ -9,13 +9,21 @@ namespace engine::sdl {
 class FolderLock {
 public:
     // Throws a Refusal when another copy holds the folder. Where the file system cannot lock, it holds nothing.
-    explicit FolderLock(const std::filesystem::path& folder);
+    explicit FolderLock(std::filesystem::path folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    // Where the folder was moved away, makes it again and locks it again; where it was replaced, locks the new one.
+    // False while another copy holds that one.
+    bool hold();
+
 private:
-    int handle_;
+    bool holdsTheFolderUnderItsName() const;
+    bool take();
+
+    std::filesystem::path folder_;
+    int handle_ = -1;
 };
 
 }  // namespace engine::sdl

@@ -29,6 +29,10 @@ protected:
             install(root);
         }
     }
+
+    std::string read(const std::string& name) const {
+        return (std::ostringstream() << std::ifstream(folder.path() / name).rdbuf()).str();
+    }
 };
 
 TEST_F(FrontEnd, TheFirstGameSkipsSlotAndLevelAndCanBeBackedOutOf) {
@@ -73,9 +77,6 @@ TEST_F(FrontEnd, TheFirstGameSkipsTheSlotsUntilWeekFive) {
 // Nor does the tutorial replace the game in slot 1 unasked.
 TEST_F(FrontEnd, ARootMadeAfreshStillListsTheSavedGames) {
     fillSlots(3);
-    const auto read = [&](const std::string& name) {
-        return (std::ostringstream() << std::ifstream(folder.path() / name).rdbuf()).str();
-    };
     const std::string root = read("data.json");
     const auto rootWith = [&](const Json& patch) {
         Json json = Json::parse(root);
@@ -196,6 +197,12 @@ TEST_F(FrontEnd, DeletingASlotAsksFirstAndOnlyClearsItsMarker) {
     EXPECT_TRUE(myData().slotIsUsed(1) && !myData().slotIsUsed(2) && myApp().files.loadSlot(2));
     press("slot2");
     EXPECT_EQ(scene(), "pickLevel");
+
+    // The new game keeps the deleted one before it takes the slot.
+    const std::string deleted[] = {read("g2.json"), read("p2.json")};
+    press("EXPERT", "character3");
+    EXPECT_TRUE(read("g2.json.bad") == deleted[0] && read("p2.json.bad") == deleted[1]);
+    EXPECT_EQ(myApp().files.loadSlot(2).value().g.LV, Level::Expert);
 }
 
 TEST_F(FrontEnd, TheSlotsFullNoticeComesThreeTimesAndTheBackKeyOnlyClosesIt) {

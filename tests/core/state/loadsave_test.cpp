@@ -1,6 +1,7 @@
 #include "core/state/loadsave.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +12,8 @@
 #include "core/state/save_json.h"
 #include "core/state/save_root.h"
 #include "support/full_disk.h"
+#include "support/immutable.h"
+#include "support/read_only_disk.h"
 #include "support/temp_folder.h"
 #include "support/today.h"
 #include "support/varied_game.h"
@@ -52,6 +55,47 @@ Json asJson(const OneBased<T, N>& list) {
     return list.items;
 }
 
+std::string textOf(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+// What sync tools, backups, file managers and crashes leave in a folder, and how to tell that it is whole where it was
+// kept. A hard link is a second name of a file elsewhere, which loses nothing with the name.
+struct Oddity {
+    std::string kind;
+    std::function<void(const fs::path&)> plant;
+    std::function<bool(const fs::path&)> isKeptAt;
+};
+
+std::vector<Oddity> oddities(const fs::path& elsewhere) {
+    const fs::path game = elsewhere / "game.json";
+    std::ofstream(game) << "a game kept elsewhere";
+    const auto linkTo = [](const fs::path& target) {
+        return Oddity{"a link to " + target.filename().string(),
+                      [target](const fs::path& at) { fs::create_symlink(target, at); },
+                      [target](const fs::path& at) { return fs::is_symlink(at) && fs::read_symlink(at) == target; }};
+    };
+    return {
+        {"an empty folder", [](const fs::path& at) { fs::create_directory(at); },
+         [](const fs::path& at) { return fs::is_directory(at) && fs::is_empty(at); }},
+        {"a folder with a game in it",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             std::ofstream(at / "g1.json") << "a game";
+         },
+         [](const fs::path& at) { return textOf(at / "g1.json") == "a game"; }},
+        {"a pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); },
+         [](const fs::path& at) { return fs::is_fifo(fs::symlink_status(at)); }},
+        linkTo(elsewhere / "nothing"),
+        linkTo(game),
+        {"a hard link to game.json", [game](const fs::path& at) { fs::create_hard_link(game, at); }, nullptr},
+    };
+}
+
+// Nothing was written there, through a link or otherwise.
+void expectUntouched(const fs::path& elsewhere) {
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
+    EXPECT_EQ(textOf(elsewhere / "game.json"), "a game kept elsewhere");
+}
+
 class Saves : public testing::Test {
 protected:
     Saves() { startGame(1); }
@@ -78,8 +122,11 @@ protected:
     }
 
     fs::path path(const std::string& name) const { return folder.path() / name; }
-    std::string read(const std::string& name) const {
-        return (std::ostringstream() << std::ifstream(path(name)).rdbuf()).str();
+    std::string read(const std::string& name) const { return textOf(path(name)); }
+    void removeKeptCopies() const {
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            if (file.path().string().find(".bad") != std::string::npos) fs::remove_all(file.path());
+        }
     }
     void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
 
@@ -212,6 +259,83 @@ TEST_F(Saves, SurviveAFullDisk) {
     }
     EXPECT_EQ(files.failure(), "The game's folder cannot be written");
     fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
+TEST_F(Saves, TellEachFailureByItsTrueCause) {
+    moveToWeek(5);
+    files.saveSlot(myData);
+    const std::string saved = read("g1.json");
+    moveToWeek(6);
+    const auto saveSlot = [&] {
+        files.saveSlot(myData);
+        return files.failure();
+    };
+
+    struct Case {
+        std::string cause;
+        // What the player was told, or nothing where this machine cannot bring the cause about.
+        std::function<std::optional<std::string>()> failToSave;
+        std::string told, named;
+    };
+    const Case cases[] = {
+        {"a full disk",
+         [&] {
+             const FullDisk disk(500);
+             return saveSlot();
+         },
+         "The disk is full", "g1.json: File too large"},
+        {"a read-only disk, with what a crash left there",
+         [&] {
+             write("g1.json.tmp", "left by a crash");
+             return test::onReadOnlyDisk(folder.path(), saveSlot);
+         },
+         "The disk is read-only", "Read-only file system"},
+        {"a folder in the way",
+         [&] {
+             fs::remove(path("g1.json"));
+             fs::create_directory(path("g1.json"));
+             const std::string told = saveSlot();
+             fs::remove(path("g1.json"));
+             write("g1.json", saved);
+             return told;
+         },
+         "A folder stands where a save belongs", "g1.json: Is a directory"},
+        {"a name that cannot be set aside",
+         [&]() -> std::optional<std::string> {
+             write("g1.json.tmp", "left by a crash, and made immutable");
+             const test::Immutable stuck(path("g1.json.tmp"));
+             if (!stuck.made()) return std::nullopt;
+             return saveSlot();
+         },
+         "An earlier save is in the way and cannot be set aside", "g1.json.tmp is in the way"},
+        {"another copy in the folder",
+         [&] {
+             files.holdFolder = [] { return false; };
+             files.saveRoot(myData);
+             const std::string told = saveSlot();
+             files.holdFolder = nullptr;
+             return told;
+         },
+         "Another copy of the game now uses its folder", "another copy"},
+    };
+    std::vector<std::string> notBroughtAbout;
+    const auto entries = [&] { return std::distance(fs::directory_iterator(folder.path()), {}); };
+    const auto before = entries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        std::optional<std::string> told;
+        const std::string complaint = stderrOf([&] { told = c.failToSave(); });
+        fs::remove(path("g1.json.tmp"));
+        if (!told) {
+            notBroughtAbout.push_back(c.cause);
+            continue;
+        }
+        EXPECT_EQ(*told, c.told);
+        EXPECT_THAT(complaint, HasSubstr(c.named));
+        EXPECT_EQ(read("g1.json"), saved);
+        EXPECT_EQ(entries(), before);
+    }
+    if (!notBroughtAbout.empty()) GTEST_SKIP() << "not brought about here: " << testing::PrintToString(notBroughtAbout);
 }
 
 TEST_F(Saves, AreNotReplacedByOneThatCouldNotBeLoaded) {
@@ -389,8 +513,8 @@ TEST_F(Saves, ThatMayNotBeReadAreMovedAsideAndNeverOverEachOther) {
     });
 
     // Also those that nobody has tried to load.
-    for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, ".bad");
-    {
+    for (const char* suffix : {".bad3", ".bad4", ".bad"}) {
+        for (const char* name : {"data.json", "g1.json", "p1.json"}) lockUp(name, suffix);
         const OrdinaryUser user;
         startGame(1);
     }
@@ -402,22 +526,84 @@ TEST_F(Saves, ThatMayNotBeReadAreMovedAsideAndNeverOverEachOther) {
 }
 
 TEST_F(Saves, ThatCanBeNeitherUsedNorSetAsideAreNotWrittenOver) {
-    for (const std::string name : {"data.json", "g1.json", "p1.json"}) {
+    for (const std::string name : {"data.json", "g1.json", "p1.json", "p1.json.tmp"}) {
+        SCOPED_TRACE(name);
         const auto save = [&] { return name == "data.json" ? files.saveRoot(myData) : files.saveSlot(myData); };
         write(name, "precious");
-        fs::remove(path(name + ".bad"));
-        fs::create_directory(path(name + ".bad"));
-        stderrOf([&] {
-            files.loadRoot();
-            files.loadSlot(1);
-            EXPECT_FALSE(save());
-        });
-        EXPECT_EQ(files.failure(), "An earlier save is in the way and cannot be set aside");
-        EXPECT_EQ(read(name), "precious");
+        write(name + ".bad", "kept before");
+        {
+            const test::Immutable stuck(path(name + ".bad"));
+            if (!stuck.made()) GTEST_SKIP() << "no file can be made immutable here";
+            stderrOf([&] {
+                files.loadRoot();
+                files.loadSlot(1);
+                EXPECT_FALSE(save());
+            });
+            EXPECT_EQ(files.failure(), "An earlier save is in the way and cannot be set aside");
+            EXPECT_EQ(read(name), "precious");
+        }
 
-        fs::remove(path(name + ".bad"));
-        EXPECT_TRUE(save());
+        stderrOf([&] { EXPECT_TRUE(save()); });
         EXPECT_EQ(read(name + ".bad"), "precious");
+        EXPECT_EQ(read(name + ".bad2"), "kept before");
+        removeKeptCopies();
+    }
+}
+
+TEST_F(Saves, SetAsideWhateverElseStandsUnderAStagedName) {
+    const test::TempFolder elsewhere;
+    int week = 5;
+    for (const char* name : {"g1.json.tmp", "p1.json.tmp", "data.json.tmp"}) {
+        for (const Oddity& thing : oddities(elsewhere.path())) {
+            SCOPED_TRACE(thing.kind + " at " + name);
+            thing.plant(path(name));
+            moveToWeek(++week);
+            stderrOf([&] {
+                EXPECT_TRUE(files.saveSlot(myData));
+                EXPECT_TRUE(files.saveRoot(myData));
+            });
+            EXPECT_EQ(savedWeek(), week);
+            EXPECT_EQ(Json::parse(read("data.json")).at("g").at("GT"), week);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path(name))));
+            if (thing.isKeptAt) {
+                EXPECT_TRUE(thing.isKeptAt(path(std::string(name) + ".bad")));
+            }
+            expectUntouched(elsewhere.path());
+            removeKeptCopies();
+        }
+    }
+}
+
+TEST_F(Saves, MoveWhateverStandsUnderTheNameOfAKeptCopyOnBeforeIt) {
+    moveToWeek(4);
+    files.saveSlot(myData);
+    const std::string stale = read("p1.json");
+    const test::TempFolder elsewhere;
+    for (const std::string name : {"data.json", "g1.json", "p1.json", "p1.json.tmp"}) {
+        for (const Oddity& thing : oddities(elsewhere.path())) {
+            SCOPED_TRACE(thing.kind + " at " + name + ".bad");
+            moveToWeek(5);
+            ASSERT_TRUE(files.saveSlot(myData) && files.saveRoot(myData));
+            const std::string unusable = name == "p1.json.tmp" ? stale : "precious";
+            write(name, unusable);
+            fs::last_write_time(path(name), fs::last_write_time(path("g1.json")) - 1h);
+            thing.plant(path(name + ".bad"));
+            fs::create_symlink(elsewhere.path() / "nothing", path(name + ".bad2"));  // a number that is taken too
+
+            stderrOf([&] {
+                files.loadRoot();
+                files.loadSlot(1);
+                EXPECT_TRUE(files.saveSlot(myData));
+                EXPECT_TRUE(files.saveRoot(myData));
+            });
+            EXPECT_EQ(read(name + ".bad"), unusable);
+            if (thing.isKeptAt) {
+                EXPECT_TRUE(thing.isKeptAt(path(name + ".bad3")));
+            }
+            EXPECT_TRUE(fs::is_symlink(path(name + ".bad2")));
+            expectUntouched(elsewhere.path());
+            removeKeptCopies();
+        }
     }
 }
 
@@ -467,6 +653,14 @@ TEST_F(Saves, ALostRootCostsNoSavedGame) {
         for (int slot : kSlots) EXPECT_EQ(root.slotIsUsed(slot), slot == 3 || slot == 6);
         EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(gamesStarted, 3));
     }
+
+    // Beside one game as well.
+    for (const char* name : {"g6.json", "p6.json"}) fs::remove(path(name));
+    fs::remove(path("data.json"));
+    SaveRoot root;
+    stderrOf([&] { root = ZUL_init::validate(files, dice); });
+    for (int slot : kSlots) EXPECT_EQ(root.slotIsUsed(slot), slot == 3);
+    EXPECT_EQ(std::pair(root.GP, root.SLP), std::pair(2, 3));
 
     // The first game went bankrupt, and the tutorial is to take its slot again.
     myData.GP = myData.SLP = 0;
