@@ -14,6 +14,7 @@
 #include "drive/driver.h"
 #include "events/rules/card_numbers.h"
 #include "pictures/reference_pictures.h"
+#include "support/full_disk.h"
 #include "support/games.h"
 #include "support/temp_folder.h"
 
@@ -40,7 +41,7 @@ enum class Saved {
     Nothing,     // the first start, with the tutorial to come
     Early,       // the first turn of a second game, in slot 1
     Late,        // week 60 of an Expert game, the third game
-    Unsaveable,  // the early game, in a folder where its slot cannot be saved
+    Unsaveable,  // the early game, on a disk too full for its slot to be saved
 };
 
 using Change = void (*)(SaveRoot&);
@@ -251,16 +252,17 @@ TEST_P(Pictures, MatchTheirReferences) {
     const Shot& shot = GetParam();
     const Screen& screen = *shot.screen;
     if (screen.saved != Saved::Nothing) install(savedGame(screen), folder.path());
-    // Something in the way of a save in progress, which the game cannot take away.
-    if (screen.saved == Saved::Unsaveable) std::filesystem::create_directory(folder.path() / "g1.json.tmp");
     driver.emplace(drive::Options{.dataDir = folder.path(), .scale = shot.view.scale, .window = shot.view.window}, 1);
     ASSERT_NO_FATAL_FAILURE(perform("wait 700"));
+    std::optional<test::FullDisk> full;
+    if (screen.saved == Saved::Unsaveable) full.emplace(64);
     drive::Harness& harness = driver->harness();
     for (const std::string& step : screen.steps) {
         ASSERT_NO_FATAL_FAILURE(perform(step));
         // As a window would, the frame is drawn over the last, where only what changed is drawn again.
         harness.screen.render(harness.stage);
     }
+    full.reset();
     harness.drawExactly();
     const SDL_Surface& frame = harness.screen.frame();
     if (std::getenv("QUARVELIA_REDRAW")) {
