@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,9 +23,11 @@ using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;
 constexpr int kLevel = 8000;  // of a sample, in a file
+// -24 dBFS: the theme, as the town map closes and fades it out.
+constexpr int kThemeLevel = 2068;
 
 // A stereo WAV file whose every sample is the same, which makes a sum easy to read.
-void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds length) {
+void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds length, int level = kLevel) {
     const auto frames = static_cast<std::uint32_t>(kRate * length.count() / 1000);
     const std::uint32_t bytes = frames * 4;
     std::ofstream out(file, std::ios::binary);
@@ -34,8 +38,11 @@ void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds l
     put(16, 4), put(1, 2), put(2, 2), put(kRate, 4), put(kRate * 4, 4), put(4, 2), put(16, 2);
     out << "data";
     put(bytes, 4);
-    for (std::uint32_t i = 0; i < 2 * frames; ++i) put(kLevel, 2);
+    for (std::uint32_t i = 0; i < 2 * frames; ++i) put(level, 2);
 }
+
+// The samples of so many milliseconds, stereo.
+constexpr std::ptrdiff_t samplesIn(std::chrono::milliseconds time) { return 2 * kRate * time.count() / 1000; }
 
 class Mixing : public testing::Test {
 protected:
@@ -70,6 +77,24 @@ protected:
 
     static int loudest(const std::vector<int>& samples) {
         return samples.empty() ? 0 : std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); });
+    }
+    static int quietest(const std::vector<int>& samples) {
+        const auto level = [](int sample) { return std::abs(sample); };
+        return samples.empty() ? 0 : level(std::ranges::min(samples, {}, level));
+    }
+
+    // The samples up to the last that is not silent.
+    static std::ptrdiff_t heardFor(const std::vector<int>& samples) {
+        return std::ranges::find_if(samples.rbegin(), samples.rend(), [](int sample) { return sample != 0; }).base() -
+               samples.begin();
+    }
+    // The level of the last 5 ms before silence, in dBFS.
+    static double endOf(const std::vector<int>& samples) {
+        const auto end = samples.begin() + heardFor(samples);
+        const auto begin = end - std::min(end - samples.begin(), samplesIn(5ms));
+        double energy = 0;
+        for (auto sample = begin; sample != end; ++sample) energy += double(*sample) * *sample;
+        return 10 * std::log10(energy / std::max<std::ptrdiff_t>(end - begin, 1) / (32768.0 * 32768.0));
     }
 
     // The level of a file's samples after the mixer's volume.
@@ -153,9 +178,27 @@ TEST_F(Mixing, AVolumeSetWhileEffectsFadeOutHoldsForTheNext) {
     EXPECT_EQ(loudestFor(100ms), 3 * atVolume(0.5));
 }
 
-TEST_F(Mixing, MusicStartedAsTheOldFadesOutStartsAtOnce) {
+// Under -50 dBFS the end of a fade at the theme's level does not tick.
+TEST_F(Mixing, AFadeEndsInSilenceWithoutACut) {
+    writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
+    const SoundHandle theme = mixer.loadStream("theme.wav");
+    const auto fade = [&](SoundHandle sound, const std::function<void()>& fadeOut) {
+        mixer.play(sound, {.loop = true});
+        std::this_thread::sleep_for(50ms);
+        fadeOut();
+        const std::vector<int> fading = listenFor(400ms);
+        EXPECT_GT(heardFor(fading), samplesIn(150ms));
+        return endOf(fading);
+    };
+    EXPECT_LT(fade(theme, [this] { mixer.stop(); }), -50) << "the music";
+    EXPECT_LT(fade(mixer.loadSound("theme.wav"), [this] { mixer.stop(); }), -50) << "an effect";
+    // Measured the same way, SDL_mixer's own fade ends on a cut from a ninth of the level.
+    EXPECT_GT(fade(theme, [] { Mix_FadeOutMusic(200); }), -50);
+}
+
+TEST_F(Mixing, WhatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
     const SoundHandle other = mixer.loadStream("short.wav");
-    for (const SoundHandle next : {other, music}) {
+    for (const SoundHandle next : {other, music, effect}) {
         mixer.play(music, {.loop = true});
         std::this_thread::sleep_for(50ms);
         mixer.stop();
@@ -163,9 +206,18 @@ TEST_F(Mixing, MusicStartedAsTheOldFadesOutStartsAtOnce) {
         const auto start = std::chrono::steady_clock::now();
         mixer.play(next, {.loop = true});
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
-        std::this_thread::sleep_for(300ms);
-        EXPECT_EQ(loudestFor(100ms), kLevel);
+        const std::vector<int> heard = listenFor(400ms);
+        EXPECT_GE(quietest(heard), kLevel) << "sound " << next.id;
+        EXPECT_EQ(loudest({heard.end() - samplesIn(100ms), heard.end()}), kLevel) << "sound " << next.id;
+        Mix_HaltChannel(-1);
     }
+}
+
+TEST_F(Mixing, MusicLoopsOnPastItsEnd) {
+    writeFlatWav(folder.path() / "bar.wav", 200ms);
+    mixer.play(mixer.loadStream("bar.wav"), {.channel = 1, .loop = true});
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(quietest(listenFor(500ms)), kLevel);
 }
 
 }  // namespace
