@@ -7,14 +7,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/mixer.h"
 #include "support/temp_folder.h"
+#include "support/wav_file.h"
 
 namespace engine::test {
 namespace {
@@ -26,23 +28,13 @@ constexpr int kLevel = 8000;  // of a sample, in a file
 // -24 dBFS: the theme, as the town map closes and fades it out.
 constexpr int kThemeLevel = 2068;
 
-// A stereo WAV file whose every sample is the same, which makes a sum easy to read.
-void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds length, int level = kLevel) {
-    const auto frames = static_cast<std::uint32_t>(kRate * length.count() / 1000);
-    const std::uint32_t bytes = frames * 4;
-    std::ofstream out(file, std::ios::binary);
-    const auto put = [&out](std::uint32_t value, int size) { out.write(reinterpret_cast<const char*>(&value), size); };
-    out << "RIFF";
-    put(36 + bytes, 4);
-    out << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(2, 2), put(kRate, 4), put(kRate * 4, 4), put(4, 2), put(16, 2);
-    out << "data";
-    put(bytes, 4);
-    for (std::uint32_t i = 0; i < 2 * frames; ++i) put(level, 2);
-}
-
 // The samples of so many milliseconds, stereo.
 constexpr std::ptrdiff_t samplesIn(std::chrono::milliseconds time) { return 2 * kRate * time.count() / 1000; }
+
+// A stereo WAV file whose every sample is the same, which makes a sum easy to read.
+void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds length, int level = kLevel) {
+    qv::test::writeWav(file, std::vector<std::int16_t>(samplesIn(length), static_cast<std::int16_t>(level)));
+}
 
 class Mixing : public testing::Test {
 protected:
@@ -182,23 +174,24 @@ TEST_F(Mixing, AVolumeSetWhileEffectsFadeOutHoldsForTheNext) {
 TEST_F(Mixing, AFadeEndsInSilenceWithoutACut) {
     writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
     const SoundHandle theme = mixer.loadStream("theme.wav");
-    const auto fade = [&](SoundHandle sound, const std::function<void()>& fadeOut) {
+    const auto fade = [&](const char* what, SoundHandle sound, const std::function<void()>& fadeOut) {
         mixer.play(sound, {.loop = true});
         std::this_thread::sleep_for(50ms);
         fadeOut();
         const std::vector<int> fading = listenFor(400ms);
-        EXPECT_GT(heardFor(fading), samplesIn(150ms));
+        EXPECT_GT(heardFor(fading), samplesIn(150ms)) << what;
         return endOf(fading);
     };
-    EXPECT_LT(fade(theme, [this] { mixer.stop(); }), -50) << "the music";
-    EXPECT_LT(fade(mixer.loadSound("theme.wav"), [this] { mixer.stop(); }), -50) << "an effect";
+    EXPECT_LT(fade("the music", theme, [this] { mixer.stop(); }), -50);
+    EXPECT_LT(fade("an effect", mixer.loadSound("theme.wav"), [this] { mixer.stop(); }), -50);
     // Measured the same way, SDL_mixer's own fade ends on a cut from a ninth of the level.
-    EXPECT_GT(fade(theme, [] { Mix_FadeOutMusic(200); }), -50);
+    EXPECT_GT(fade("SDL_mixer's fade", theme, [] { Mix_FadeOutMusic(200); }), -50);
 }
 
 TEST_F(Mixing, WhatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
-    const SoundHandle other = mixer.loadStream("short.wav");
-    for (const SoundHandle next : {other, music, effect}) {
+    const std::vector<std::pair<std::string, SoundHandle>> nexts = {
+        {"other music", mixer.loadStream("short.wav")}, {"the same music", music}, {"an effect", effect}};
+    for (const auto& [name, next] : nexts) {
         mixer.play(music, {.loop = true});
         std::this_thread::sleep_for(50ms);
         mixer.stop();
@@ -207,8 +200,9 @@ TEST_F(Mixing, WhatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
         mixer.play(next, {.loop = true});
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
         const std::vector<int> heard = listenFor(400ms);
-        EXPECT_GE(quietest(heard), kLevel) << "sound " << next.id;
-        EXPECT_EQ(loudest({heard.end() - samplesIn(100ms), heard.end()}), kLevel) << "sound " << next.id;
+        ASSERT_GT(std::ssize(heard), samplesIn(300ms));
+        EXPECT_GE(quietest(heard), kLevel) << name;
+        EXPECT_EQ(loudest({heard.end() - samplesIn(100ms), heard.end()}), kLevel) << name;
         Mix_HaltChannel(-1);
     }
 }
