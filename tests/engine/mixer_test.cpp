@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/mixer.h"
 #include "support/temp_folder.h"
+#include "support/wav_file.h"
 
 namespace engine::test {
 namespace {
@@ -21,20 +25,15 @@ using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;
 constexpr int kLevel = 8000;  // of a sample, in a file
+// -24 dBFS: the theme, as the town map closes and fades it out.
+constexpr int kThemeLevel = 2068;
+
+// The samples of so many milliseconds, stereo.
+constexpr std::ptrdiff_t samplesIn(std::chrono::milliseconds time) { return 2 * kRate * time.count() / 1000; }
 
 // A stereo WAV file whose every sample is the same, which makes a sum easy to read.
-void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds length) {
-    const auto frames = static_cast<std::uint32_t>(kRate * length.count() / 1000);
-    const std::uint32_t bytes = frames * 4;
-    std::ofstream out(file, std::ios::binary);
-    const auto put = [&out](std::uint32_t value, int size) { out.write(reinterpret_cast<const char*>(&value), size); };
-    out << "RIFF";
-    put(36 + bytes, 4);
-    out << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(2, 2), put(kRate, 4), put(kRate * 4, 4), put(4, 2), put(16, 2);
-    out << "data";
-    put(bytes, 4);
-    for (std::uint32_t i = 0; i < 2 * frames; ++i) put(kLevel, 2);
+void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds length, int level = kLevel) {
+    qv::test::writeWav(file, std::vector<std::int16_t>(samplesIn(length), static_cast<std::int16_t>(level)));
 }
 
 class Mixing : public testing::Test {
@@ -70,6 +69,24 @@ protected:
 
     static int loudest(const std::vector<int>& samples) {
         return samples.empty() ? 0 : std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); });
+    }
+    static int quietest(const std::vector<int>& samples) {
+        const auto level = [](int sample) { return std::abs(sample); };
+        return samples.empty() ? 0 : level(std::ranges::min(samples, {}, level));
+    }
+
+    // The samples up to the last that is not silent.
+    static std::ptrdiff_t heardFor(const std::vector<int>& samples) {
+        return std::ranges::find_if(samples.rbegin(), samples.rend(), [](int sample) { return sample != 0; }).base() -
+               samples.begin();
+    }
+    // The level of the last 5 ms before silence, in dBFS.
+    static double endOf(const std::vector<int>& samples) {
+        const auto end = samples.begin() + heardFor(samples);
+        const auto begin = end - std::min(end - samples.begin(), samplesIn(5ms));
+        double energy = 0;
+        for (auto sample = begin; sample != end; ++sample) energy += double(*sample) * *sample;
+        return 10 * std::log10(energy / std::max<std::ptrdiff_t>(end - begin, 1) / (32768.0 * 32768.0));
     }
 
     // The level of a file's samples after the mixer's volume.
@@ -153,9 +170,28 @@ TEST_F(Mixing, AVolumeSetWhileEffectsFadeOutHoldsForTheNext) {
     EXPECT_EQ(loudestFor(100ms), 3 * atVolume(0.5));
 }
 
-TEST_F(Mixing, MusicStartedAsTheOldFadesOutStartsAtOnce) {
-    const SoundHandle other = mixer.loadStream("short.wav");
-    for (const SoundHandle next : {other, music}) {
+// Under -50 dBFS the end of a fade at the theme's level does not tick.
+TEST_F(Mixing, AFadeEndsInSilenceWithoutACut) {
+    writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
+    const SoundHandle theme = mixer.loadStream("theme.wav");
+    const auto fade = [&](const char* what, SoundHandle sound, const std::function<void()>& fadeOut) {
+        mixer.play(sound, {.loop = true});
+        std::this_thread::sleep_for(50ms);
+        fadeOut();
+        const std::vector<int> fading = listenFor(400ms);
+        EXPECT_GT(heardFor(fading), samplesIn(150ms)) << what;
+        return endOf(fading);
+    };
+    EXPECT_LT(fade("the music", theme, [this] { mixer.stop(); }), -50);
+    EXPECT_LT(fade("an effect", mixer.loadSound("theme.wav"), [this] { mixer.stop(); }), -50);
+    // Measured the same way, SDL_mixer's own fade ends on a cut from a ninth of the level.
+    EXPECT_GT(fade("SDL_mixer's fade", theme, [] { Mix_FadeOutMusic(200); }), -50);
+}
+
+TEST_F(Mixing, WhatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
+    const std::vector<std::pair<std::string, SoundHandle>> nexts = {
+        {"other music", mixer.loadStream("short.wav")}, {"the same music", music}, {"an effect", effect}};
+    for (const auto& [name, next] : nexts) {
         mixer.play(music, {.loop = true});
         std::this_thread::sleep_for(50ms);
         mixer.stop();
@@ -163,9 +199,19 @@ TEST_F(Mixing, MusicStartedAsTheOldFadesOutStartsAtOnce) {
         const auto start = std::chrono::steady_clock::now();
         mixer.play(next, {.loop = true});
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
-        std::this_thread::sleep_for(300ms);
-        EXPECT_EQ(loudestFor(100ms), kLevel);
+        const std::vector<int> heard = listenFor(400ms);
+        ASSERT_GT(std::ssize(heard), samplesIn(300ms));
+        EXPECT_GE(quietest(heard), kLevel) << name;
+        EXPECT_EQ(loudest({heard.end() - samplesIn(100ms), heard.end()}), kLevel) << name;
+        Mix_HaltChannel(-1);
     }
+}
+
+TEST_F(Mixing, MusicLoopsOnPastItsEnd) {
+    writeFlatWav(folder.path() / "bar.wav", 200ms);
+    mixer.play(mixer.loadStream("bar.wav"), {.channel = 1, .loop = true});
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(quietest(listenFor(500ms)), kLevel);
 }
 
 }  // namespace

@@ -6,18 +6,22 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/sdl/mixing_desk.h"
+
 namespace engine::sdl {
 namespace {
 
 constexpr int kChannels = 16;
+// The rate of the sound files, held whatever the device prefers: resampling a stream piecemeal makes it tick.
+constexpr int kRate = 44100;
 // Long enough not to click, short enough that the next screen starts in quiet.
 constexpr int kFadeOutMs = 200;
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
-    // The rate of the sound files, held whatever the device prefers: resampling a stream piecemeal makes it tick.
-    if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) return false;
+    // In 16-bit stereo, which the mixing desk adds up.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
     Mix_AllocateChannels(kChannels);
     return true;
 }
@@ -36,17 +40,22 @@ struct Mixer::Loaded {
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream;
 };
 
-Mixer::Mixer(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)), open_(openDevice()) {}
+Mixer::Mixer(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {
+    if (openDevice()) desk_ = std::make_unique<MixingDesk>(kChannels, kRate * kFadeOutMs / 1000);
+}
 
 Mixer::~Mixer() {
     sounds_.clear();
-    if (open_) Mix_CloseAudio();
+    if (desk_) {
+        desk_.reset();
+        Mix_CloseAudio();
+    }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundHandle Mixer::load(const std::string& file, bool streamed) {
-    if (!open_) return {};
+    if (!desk_) return {};
     const std::filesystem::path path = folder_ / file;
     Loaded sound{{streamed ? nullptr : Mix_LoadWAV(path.c_str()), Mix_FreeChunk},
                  {streamed ? Mix_LoadMUS(path.c_str()) : nullptr, Mix_FreeMusic}};
@@ -62,31 +71,30 @@ void Mixer::play(SoundHandle sound, Playback playback) {
     if (!sound) return;
     const Loaded& loaded = sounds_.at(sound.id - 1);
     const int repeats = playback.loop ? -1 : 0;
+    desk_->haltFaded();
     if (loaded.stream) {
-        // New music would wait for the old one to finish fading out.
-        if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
+        // The old music stops where it is, faded or not.
+        Mix_HaltMusic();
+        desk_->takeMusic();
         Mix_PlayMusic(loaded.stream.get(), repeats);
     } else {
         const int channel = playback.channel > 0 ? playback.channel - 1 : Mix_GroupAvailable(-1);
         if (channel < 0) return;
-        // A channel that ends a fade takes back the volume it had when the fade began, whatever was set since.
         Mix_HaltChannel(channel);
-        Mix_Volume(channel, level_);
+        desk_->take(channel);
         Mix_PlayChannel(channel, loaded.chunk.get(), repeats);
     }
 }
 
 void Mixer::stop() {
-    if (!open_) return;
-    Mix_FadeOutChannel(-1, kFadeOutMs);
-    Mix_FadeOutMusic(kFadeOutMs);
+    if (desk_) desk_->fadeOut();
 }
 
 void Mixer::applyVolume(double volume) {
-    if (!open_) return;
-    level_ = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    Mix_Volume(-1, level_);
-    Mix_VolumeMusic(level_);
+    if (!desk_) return;
+    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    desk_->setLevel(level);
+    Mix_VolumeMusic(level);
 }
 
 }  // namespace engine::sdl

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/audio.h"
 
 namespace engine::sdl {
+
+class MixingDesk;
 
 // Sound through SDL_mixer. Without an audio device nothing loads, and the game runs silent.
 class Mixer : public Audio {
@@ -25,8 +28,7 @@ private:
     void applyVolume(double volume) override;
 
     std::filesystem::path folder_;
-    bool open_;
-    int level_ = 128;  // of every channel and the music, out of 128
+    std::unique_ptr<MixingDesk> desk_;  // while the device is open
     std::vector<Loaded> sounds_;
 };
 
