@@ -75,6 +75,8 @@ bool KeptBackBuffer::send(std::span<const SDL_Rect> parts) {
     Size output;
     SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
     const Size server = drawableSize();
+    // A window of another size than at the last swap is swapped again. Once it has kept its size over the settling
+    // swaps, this frame, drawn whole since the last of them, is copied out whole and built on from then on.
     const bool settled = server == output && swappedAt_ == output;
     if (!settled) trusted_ = false;
     if (settled && settledSwaps_ >= kSettlingSwaps) trusted_ = true;
