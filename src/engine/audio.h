@@ -23,7 +23,8 @@ public:
 
     // A short sound, held decoded.
     virtual SoundHandle loadSound(const std::string& file) = 0;
-    // A long one, decoded as it plays. One stream plays at a time.
+    // A long one, decoded as it plays. One stream plays at a time: one that starts while another sounds follows it once
+    // it has fallen silent, a few milliseconds later.
     virtual SoundHandle loadStream(const std::string& file) = 0;
 
     virtual void play(SoundHandle sound, Playback playback) = 0;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,11 +24,14 @@ namespace engine::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Each;
 
 constexpr int kRate = 44100;
 constexpr int kLevel = 8000;  // of a sample, in a file
 // -24 dBFS: the theme, as the town map closes and fades it out.
 constexpr int kThemeLevel = 2068;
+// From one sample to the next, the most that a fade or a fall may change; a cut at the theme's level is 2068.
+constexpr int kSmoothStep = 64;
 
 // The samples of so many milliseconds, stereo.
 constexpr std::ptrdiff_t samplesIn(std::chrono::milliseconds time) { return 2 * kRate * time.count() / 1000; }
@@ -75,18 +80,41 @@ protected:
         return samples.empty() ? 0 : level(std::ranges::min(samples, {}, level));
     }
 
+    // Every sample mixed so far, since the last forget().
+    std::vector<int> heardSoFar() {
+        const std::scoped_lock lock(heard_.lock);
+        return {heard_.samples.begin(), heard_.samples.end()};
+    }
+
+    // The left or the right channel alone.
+    static std::vector<int> channelOf(const std::vector<int>& samples, int channel) {
+        std::vector<int> one;
+        for (std::size_t i = channel; i < samples.size(); i += 2) one.push_back(samples[i]);
+        return one;
+    }
+    // The largest change from one sample of a channel to the next, which is the size of a tick.
+    static int largestStep(const std::vector<int>& one) {
+        int largest = 0;
+        for (std::size_t i = 1; i < one.size(); ++i) largest = std::max(largest, std::abs(one[i] - one[i - 1]));
+        return largest;
+    }
+    // The level of the samples in dBFS.
+    static double levelOf(std::span<const int> samples) {
+        double energy = 0;
+        for (const int sample : samples) energy += double(sample) * sample;
+        return 10 * std::log10(energy / std::max<std::size_t>(samples.size(), 1) / (32768.0 * 32768.0));
+    }
+
     // The samples up to the last that is not silent.
     static std::ptrdiff_t heardFor(const std::vector<int>& samples) {
         return std::ranges::find_if(samples.rbegin(), samples.rend(), [](int sample) { return sample != 0; }).base() -
                samples.begin();
     }
-    // The level of the last 5 ms before silence, in dBFS.
-    static double endOf(const std::vector<int>& samples) {
+    // The level of the last 5 ms before silence, in dBFS; of stereo samples, or of one channel's.
+    static double endOf(const std::vector<int>& samples, int channels = 2) {
         const auto end = samples.begin() + heardFor(samples);
-        const auto begin = end - std::min(end - samples.begin(), samplesIn(5ms));
-        double energy = 0;
-        for (auto sample = begin; sample != end; ++sample) energy += double(*sample) * *sample;
-        return 10 * std::log10(energy / std::max<std::ptrdiff_t>(end - begin, 1) / (32768.0 * 32768.0));
+        const auto begin = end - std::min(end - samples.begin(), samplesIn(5ms) * channels / 2);
+        return levelOf({begin, end});
     }
 
     // The level of a file's samples after the mixer's volume.
@@ -99,7 +127,8 @@ protected:
 
     const bool dummyDevice_ = setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
     qv::test::TempFolder folder;
-    sdl::Mixer mixer{folder.path()};
+    std::optional<sdl::Mixer> open_{std::in_place, folder.path()};
+    sdl::Mixer& mixer = *open_;
     SoundHandle effect;
     SoundHandle music;
     Heard heard_;
@@ -170,40 +199,150 @@ TEST_F(Mixing, AVolumeSetWhileEffectsFadeOutHoldsForTheNext) {
     EXPECT_EQ(loudestFor(100ms), 3 * atVolume(0.5));
 }
 
-// Under -50 dBFS the end of a fade at the theme's level does not tick.
+// Under -50 dBFS the end of a fade at the theme's level does not tick, and neither side is cut while the other fades.
 TEST_F(Mixing, AFadeEndsInSilenceWithoutACut) {
-    writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
+    // The two sides at different levels, and of different signs.
+    std::vector<std::int16_t> stereo;
+    for (std::ptrdiff_t frame = 0; frame < samplesIn(1s) / 2; ++frame) {
+        stereo.insert(stereo.end(), {kThemeLevel, -kThemeLevel / 2});
+    }
+    qv::test::writeWav(folder.path() / "theme.wav", stereo);
     const SoundHandle theme = mixer.loadStream("theme.wav");
-    const auto fade = [&](const char* what, SoundHandle sound, const std::function<void()>& fadeOut) {
+    struct Fade {
+        double end = -100;  // of the louder side
+        int step = 0;       // the largest on either side
+    };
+    const auto fade = [&](const std::string& what, SoundHandle sound, const std::function<void()>& fadeOut) {
         mixer.play(sound, {.loop = true});
         std::this_thread::sleep_for(50ms);
         fadeOut();
         const std::vector<int> fading = listenFor(400ms);
-        EXPECT_GT(heardFor(fading), samplesIn(150ms)) << what;
-        return endOf(fading);
+        Fade heard;
+        for (const int side : {0, 1}) {
+            const std::vector<int> one = channelOf(fading, side);
+            EXPECT_GT(heardFor(one), samplesIn(150ms) / 2) << what << " on side " << side;
+            heard.end = std::max(heard.end, endOf(one, 1));
+            heard.step = std::max(heard.step, largestStep(one));
+        }
+        return heard;
     };
-    EXPECT_LT(fade("the music", theme, [this] { mixer.stop(); }), -50);
-    EXPECT_LT(fade("an effect", mixer.loadSound("theme.wav"), [this] { mixer.stop(); }), -50);
+    for (const auto& [what, sound] : {std::pair{"the music", theme}, {"an effect", mixer.loadSound("theme.wav")}}) {
+        const Fade heard = fade(what, sound, [this] { mixer.stop(); });
+        EXPECT_LT(heard.end, -50) << what;
+        EXPECT_LT(heard.step, kSmoothStep) << what;
+    }
     // Measured the same way, SDL_mixer's own fade ends on a cut from a ninth of the level.
-    EXPECT_GT(fade("SDL_mixer's fade", theme, [] { Mix_FadeOutMusic(200); }), -50);
+    EXPECT_GT(fade("SDL_mixer's fade", theme, [] { Mix_FadeOutMusic(200); }).end, -50);
 }
 
-TEST_F(Mixing, WhatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
-    const std::vector<std::pair<std::string, SoundHandle>> nexts = {
-        {"other music", mixer.loadStream("short.wav")}, {"the same music", music}, {"an effect", effect}};
-    for (const auto& [name, next] : nexts) {
-        mixer.play(music, {.loop = true});
-        std::this_thread::sleep_for(50ms);
-        mixer.stop();
+TEST_F(Mixing, AnEffectThatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
+    mixer.play(music, {.loop = true});
+    std::this_thread::sleep_for(50ms);
+    mixer.stop();
 
+    const auto start = std::chrono::steady_clock::now();
+    mixer.play(effect, {.loop = true});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    const std::vector<int> heard = listenFor(400ms);
+    ASSERT_GT(std::ssize(heard), samplesIn(300ms));
+    EXPECT_GE(quietest(heard), kLevel);
+    EXPECT_EQ(loudest({heard.end() - samplesIn(100ms), heard.end()}), kLevel);
+}
+
+// Music has one place, so music that starts while other music sounds follows it once the old has fallen silent:
+// without a cut, within 30 ms of where a cut would have started it, and from its first sample.
+TEST_F(Mixing, MusicThatReplacesMusicFollowsItsFallToSilence) {
+    // Marked at its start, so that where it starts over shows.
+    std::vector<std::int16_t> marked(samplesIn(50ms), kLevel);
+    marked.resize(marked.size() + samplesIn(1s), kThemeLevel);
+    qv::test::writeWav(folder.path() / "marked.wav", marked);
+    const SoundHandle theme = mixer.loadStream("marked.wav");
+
+    struct Change {
+        std::string name;
+        SoundHandle next;
+        bool fadingOut = false;  // as going home stops all audio and starts the theme again
+        bool beside = false;     // an effect that plays on meanwhile
+    };
+    const std::vector<Change> changes = {
+        {"the theme starting over", theme},
+        {"other music", music},
+        {"the theme starting over as it fades out", theme, true},
+        {"other music as the theme fades out", music, true},
+        {"the theme starting over beside an effect", theme, false, true},
+    };
+    for (const Change& change : changes) {
+        mixer.play(theme, {.loop = true});
+        if (change.beside) mixer.play(effect, {.loop = true});
+        std::this_thread::sleep_for(100ms);
+        if (change.fadingOut) mixer.stop();
+        forget();
+        std::this_thread::sleep_for(30ms);
         const auto start = std::chrono::steady_clock::now();
-        mixer.play(next, {.loop = true});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
-        const std::vector<int> heard = listenFor(400ms);
-        ASSERT_GT(std::ssize(heard), samplesIn(300ms));
-        EXPECT_GE(quietest(heard), kLevel) << name;
-        EXPECT_EQ(loudest({heard.end() - samplesIn(100ms), heard.end()}), kLevel) << name;
+        mixer.play(change.next, {.channel = 1, .loop = true});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << change.name;
+        std::this_thread::sleep_for(300ms);
+        const std::vector<int> heard = heardSoFar();
+
+        for (const int side : {0, 1}) {
+            const std::string where = change.name + " on side " + std::to_string(side);
+            std::vector<int> one = channelOf(heard, side);
+            // The effect, whole, is all there is between the two.
+            if (change.beside) std::ranges::for_each(one, [](int& sample) { sample -= kLevel; });
+            constexpr std::ptrdiff_t kMs = kRate / 1000;
+            const auto began = std::ranges::find(one, kLevel);
+            ASSERT_NE(began, one.end()) << where;
+            std::ptrdiff_t fell = kMs;
+            while (fell < began - one.begin() && std::abs(one[fell]) >= 0.98 * std::abs(one[fell - kMs])) ++fell;
+            const auto silent = std::find(one.begin() + fell, began, 0);
+
+            EXPECT_LE(silent - one.begin() - fell, 25 * kMs) << where << ": the fall to silence";
+            EXPECT_LE(began - one.begin() - fell, 30 * kMs) << where << ": the new music's start after the fall";
+            EXPECT_LT(largestStep({one.begin(), began}), kSmoothStep) << where;
+            EXPECT_LT(levelOf({began - 5 * kMs, began}), -50) << where << ": the 5 ms before the new music";
+            EXPECT_THAT(std::vector(began, began + 50 * kMs), Each(kLevel))
+                << where << ": the new music from its start";
+            EXPECT_EQ(quietest({began, one.end()}), change.next.id == music.id ? kLevel : kThemeLevel) << where;
+        }
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+}
+
+// Past full scale the mix holds at the limit, rather than wrap round to the other side with a crack.
+TEST_F(Mixing, AMixPastFullScaleIsClipped) {
+    for (const int level : {20000, -20000}) {
+        const std::string file = "loud" + std::to_string(level) + ".wav";
+        writeFlatWav(folder.path() / file, 1s, level);
+        const SoundHandle loud = mixer.loadSound(file);
+        mixer.play(mixer.loadStream(file), {.loop = true});
+        mixer.play(loud, {.loop = true});
+        mixer.play(loud, {.loop = true});
+        std::this_thread::sleep_for(50ms);
+        const std::vector<int> heard = listenFor(100ms);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_THAT(heard, Each(level > 0 ? 32767 : -32768)) << "at " << level << " each";
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+}
+
+// What sounds as the game closes falls silent before the device closes, and the game does not end on a tick.
+TEST_F(Mixing, ClosingFallsSilentFirst) {
+    writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
+    mixer.play(mixer.loadStream("theme.wav"), {.loop = true});
+    mixer.play(effect, {.loop = true});
+    std::this_thread::sleep_for(100ms);
+    forget();
+    std::this_thread::sleep_for(30ms);
+    open_.reset();
+
+    const std::vector<int> heard = heardSoFar();
+    ASSERT_GT(heardFor(heard), samplesIn(20ms));
+    for (const int side : {0, 1}) {
+        const std::vector<int> one = channelOf(heard, side);
+        EXPECT_LT(endOf(one, 1), -50) << "side " << side;
+        EXPECT_LT(largestStep(one), kSmoothStep) << "side " << side;
     }
 }
 

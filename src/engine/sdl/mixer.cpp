@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -15,7 +16,10 @@ constexpr int kChannels = 16;
 // The rate of the sound files, held whatever the device prefers: resampling a stream piecemeal makes it tick.
 constexpr int kRate = 44100;
 // Long enough not to click, short enough that the next screen starts in quiet.
-constexpr int kFadeOutMs = 200;
+constexpr std::chrono::milliseconds kFadeOut{200};
+// What must stop now falls to silence first in this time: music that other music replaces, and all at the close. It
+// fits in one of the device's chunks of 1024 frames (23 ms), so the new music starts a chunk later than a cut would.
+constexpr std::chrono::milliseconds kFall{20};
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -41,10 +45,13 @@ struct Mixer::Loaded {
 };
 
 Mixer::Mixer(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {
-    if (openDevice()) desk_ = std::make_unique<MixingDesk>(kChannels, kRate * kFadeOutMs / 1000);
+    if (openDevice()) desk_ = std::make_unique<MixingDesk>(kChannels, kRate, kFadeOut, kFall);
 }
 
+// Freeing a sound halts it, and the device stops what it plays as it closes: both at once, so what still sounds
+// falls silent first.
 Mixer::~Mixer() {
+    if (desk_) desk_->silenceAll();
     sounds_.clear();
     if (desk_) {
         desk_.reset();
@@ -73,7 +80,8 @@ void Mixer::play(SoundHandle sound, Playback playback) {
     const int repeats = playback.loop ? -1 : 0;
     desk_->haltFaded();
     if (loaded.stream) {
-        // The old music stops where it is, faded or not.
+        // The old music, faded or not, has one place with the new.
+        desk_->silenceMusic();
         Mix_HaltMusic();
         desk_->takeMusic();
         Mix_PlayMusic(loaded.stream.get(), repeats);

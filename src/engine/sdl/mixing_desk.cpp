@@ -3,20 +3,32 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 namespace engine::sdl {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
 constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
+// A device that mixes nothing for this long past a fall is not playing, and nothing is heard of a halt.
+constexpr std::chrono::milliseconds kPatience{100};
 
 std::span<std::int16_t> samplesOf(void* stream, int bytes) {
     return {static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)};
 }
 
+int framesIn(std::chrono::milliseconds time, int rate) { return static_cast<int>(rate * time.count() / 1000); }
+
 }  // namespace
 
-MixingDesk::MixingDesk(int channels, int fadeFrames) : fadeFrames_(fadeFrames), channels_(channels), handed_(channels) {
+MixingDesk::MixingDesk(int channels, int rate, std::chrono::milliseconds fadeOut, std::chrono::milliseconds fall)
+    : fallTime_(fall),
+      fadeFrames_(framesIn(fadeOut, rate)),
+      fallFrames_(framesIn(fall, rate)),
+      channels_(channels),
+      handed_(channels) {
     Mix_RegisterEffect(MIX_CHANNEL_POST, &MixingDesk::mix, nullptr, this);
 }
 
@@ -50,28 +62,75 @@ void MixingDesk::haltFaded() {
     }
 }
 
-void MixingDesk::Voice::fadeOut(int frames) {
-    int full = kFull;
-    left_.compare_exchange_strong(full, frames);
+void MixingDesk::silenceMusic() {
+    if (!Mix_PlayingMusic() || music_.silent()) return;
+    music_.fall(fallFrames_);
+    waitForSilence({&music_});
 }
 
-void MixingDesk::Voice::fade(std::span<std::int16_t> samples, int frames) {
-    int began = left_;
-    if (began == kFull) return;
-    int left = began;
-    for (std::size_t frame = 0; frame + 1 < samples.size(); frame += 2) {
-        samples[frame] = static_cast<std::int16_t>(samples[frame] * left / frames);
-        samples[frame + 1] = static_cast<std::int16_t>(samples[frame + 1] * left / frames);
-        if (left > 0) --left;
+void MixingDesk::silenceAll() {
+    std::vector<const Voice*> sounding;
+    for (int channel = 0; channel < static_cast<int>(channels_.size()); ++channel) {
+        if (!Mix_Playing(channel) || channels_[channel].silent()) continue;
+        channels_[channel].fall(fallFrames_);
+        sounding.push_back(&channels_[channel]);
     }
-    // Unless the game's thread has started or faded it anew meanwhile.
-    left_.compare_exchange_strong(began, left);
+    if (Mix_PlayingMusic() && !music_.silent()) {
+        music_.fall(fallFrames_);
+        sounding.push_back(&music_);
+    }
+    waitForSilence(sounding);
+}
+
+// The audio thread mixes a chunk in one go, so the wait lasts until the next chunk, where the fall fits: some 12 ms
+// on the average, at most 23. A sleep of a millisecond at a time leaves the most of the next chunk's time to halt the
+// voice and start what comes next before the device asks for more.
+void MixingDesk::waitForSilence(const std::vector<const Voice*>& voices) const {
+    const Clock::time_point deadline = Clock::now() + fallTime_ + kPatience;
+    const auto allSilent = [&voices] { return std::ranges::all_of(voices, &Voice::silent); };
+    while (!allSilent() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void MixingDesk::Countdown::begin(int frames) {
+    int none = kNone;
+    left_.compare_exchange_strong(none, frames);
+}
+
+void MixingDesk::Countdown::count(int began, int frames) {
+    if (began == kNone) return;
+    left_.compare_exchange_strong(began, std::max(began - frames, 0));
+}
+
+void MixingDesk::Voice::start() {
+    fade_.cancel();
+    fall_.cancel();
+}
+
+void MixingDesk::Voice::apply(std::span<std::int16_t> samples, int fadeFrames, int fallFrames) {
+    const int fading = fade_.left();
+    const int falling = fall_.left();
+    if (fading == Countdown::kNone && falling == Countdown::kNone) return;
+    const int frames = static_cast<int>(samples.size() / 2);
+    for (int frame = 0; frame < frames; ++frame) {
+        double gain = 1;
+        if (fading != Countdown::kNone) gain *= static_cast<double>(std::max(fading - frame, 0)) / fadeFrames;
+        if (falling != Countdown::kNone) {
+            // As the fourth power of the time left: a fall that starts as steep as a fade of a fourth of its length
+            // leaves next to nothing for its last milliseconds.
+            const double left = static_cast<double>(std::max(falling - frame, 0)) / fallFrames;
+            gain *= left * left * left * left;
+        }
+        samples[2 * frame] = static_cast<std::int16_t>(samples[2 * frame] * gain);
+        samples[2 * frame + 1] = static_cast<std::int16_t>(samples[2 * frame + 1] * gain);
+    }
+    fade_.count(fading, frames);
+    fall_.count(falling, frames);
 }
 
 void MixingDesk::handOver(int channel, void* stream, int bytes, void* self) {
     auto& desk = *static_cast<MixingDesk*>(self);
     const std::span<std::int16_t> samples = samplesOf(stream, bytes);
-    desk.channels_[channel].fade(samples, desk.fadeFrames_);
+    desk.channels_[channel].apply(samples, desk.fadeFrames_, desk.fallFrames_);
 
     std::size_t& at = desk.handed_[channel];
     if (desk.sum_.size() < at + samples.size()) desk.sum_.resize(at + samples.size());
@@ -85,7 +144,7 @@ void MixingDesk::handOver(int channel, void* stream, int bytes, void* self) {
 void MixingDesk::mix(int, void* stream, int bytes, void* self) {
     auto& desk = *static_cast<MixingDesk*>(self);
     const std::span<std::int16_t> samples = samplesOf(stream, bytes);
-    desk.music_.fade(samples, desk.fadeFrames_);
+    desk.music_.apply(samples, desk.fadeFrames_, desk.fallFrames_);
 
     if (desk.sum_.size() < samples.size()) desk.sum_.resize(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {

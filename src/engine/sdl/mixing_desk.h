@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,16 +12,22 @@
 
 namespace engine::sdl {
 
-// SDL_mixer fades in steps of its chunk and ends a fade with a cut from about a ninth of the level, which ticks. The
-// desk fades sample by sample instead, down to nothing. A channel's samples come to it on their own, but the music's
-// only in the mix; so every channel hands its samples to the desk instead of the mix, and the desk adds them to the
-// music once the music has taken its fade, at the channels' level and clamped, as SDL_mixer would.
+// SDL_mixer fades in steps of its chunk and ends a fade with a cut from about a ninth of the level, and it halts a
+// sound at once, all of which tick. The desk fades sample by sample instead, down to nothing. A channel's samples come
+// to it on their own, but the music's only in the mix; so every channel hands its samples to the desk instead of the
+// mix, and the desk adds them to the music once the music has taken its fade, at the channels' level and clamped, as
+// SDL_mixer would.
+//
+// A fade out takes its time, and what starts meanwhile is heard at once. But the music has one place in SDL_mixer, and
+// a device closes at once: for these, what sounds first falls to silence in a few milliseconds, and only then is it
+// halted. The desk does that with no call into SDL_mixer from the audio thread, which SDL_mixer forbids: the game's
+// thread waits for the audio thread to have mixed the fall.
 //
 // It needs the mixer open in 16-bit stereo, and only the game's thread calls it.
 class MixingDesk {
 public:
-    // Fades last this many frames.
-    MixingDesk(int channels, int fadeFrames);
+    // At this rate of frames a second.
+    MixingDesk(int channels, int rate, std::chrono::milliseconds fadeOut, std::chrono::milliseconds fall);
     ~MixingDesk();
     MixingDesk(const MixingDesk&) = delete;
     MixingDesk& operator=(const MixingDesk&) = delete;
@@ -33,30 +40,60 @@ public:
     void fadeOut();
     // Halts the channels and the music that have faded to silence, and so frees them.
     void haltFaded();
+    // Returns once the music, if it still sounds, has fallen to silence, so that other music can take its place.
+    void silenceMusic();
+    // Returns once nothing sounds any more, so that the device can close.
+    void silenceAll();
     // Of every channel, out of MIX_MAX_VOLUME.
     void setLevel(int level) { level_ = level; }
 
 private:
+    // The frames left of a fade: the game's thread starts it, the audio thread counts down.
+    class Countdown {
+    public:
+        void cancel() { left_ = kNone; }
+        // Unless one runs already.
+        void begin(int frames);
+        bool over() const { return left_ == 0; }
+        // Where it stands, and where the audio thread leaves it after so many frames, unless the game's thread has
+        // started or cancelled it meanwhile.
+        int left() const { return left_; }
+        void count(int began, int frames);
+
+        static constexpr int kNone = -1;
+
+    private:
+        std::atomic<int> left_ = kNone;
+    };
+
     // A channel, or the music.
     class Voice {
     public:
         // At full level.
-        void start() { left_ = kFull; }
-        void fadeOut(int frames);
-        bool silent() const { return left_ == 0; }
-        // On the audio thread: the next frames of the voice, stereo, taken through a fade of this many frames.
-        void fade(std::span<std::int16_t> samples, int frames);
+        void start();
+        // Down to silence along a straight line.
+        void fadeOut(int frames) { fade_.begin(frames); }
+        // Down to silence in a few milliseconds, along a curve that leaves so little for the last of them that the
+        // cut that follows is not heard.
+        void fall(int frames) { fall_.begin(frames); }
+        bool silent() const { return fade_.over() || fall_.over(); }
+        // On the audio thread: the next frames of the voice, stereo, taken through its fades.
+        void apply(std::span<std::int16_t> samples, int fadeFrames, int fallFrames);
 
     private:
-        static constexpr int kFull = -1;
-        // Frames to silence, while it fades: the game's thread starts the count, the audio thread counts down.
-        std::atomic<int> left_ = kFull;
+        Countdown fade_;
+        Countdown fall_;
     };
 
     static void handOver(int channel, void* samples, int bytes, void* desk);
     static void mix(int channel, void* samples, int bytes, void* desk);
 
+    // Waits until each voice that sounds has fallen, or gives up where the device is not playing.
+    void waitForSilence(const std::vector<const Voice*>& voices) const;
+
+    const std::chrono::milliseconds fallTime_;
     const int fadeFrames_;
+    const int fallFrames_;
     std::vector<Voice> channels_;
     Voice music_;
     std::atomic<int> level_ = MIX_MAX_VOLUME;
