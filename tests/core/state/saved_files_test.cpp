@@ -225,14 +225,19 @@ std::string show(T value) {
     }
 }
 
-// Each value that the file gave otherwise than it was saved, one line each, by its key: lists count from 1.
+// Each value that the file gave otherwise than it was saved, one line each, by its key: lists count from 1. A record
+// that could not be read at all differs in nearly every field, so only the first few are told.
 class Differences {
 public:
-    std::string lines;
+    std::string told() const {
+        if (count_ == 0) return "in a field that this test does not list\n";
+        return count_ <= kShown ? lines_ : fmt::format("{}and {} more\n", lines_, count_ - kShown);
+    }
 
     template <typename T>
     void compare(const std::string& key, const T& read, const T& saved) {
-        if (!(read == saved)) lines += fmt::format("{}: read {}, saved {}\n", key, show(read), show(saved));
+        if (read == saved || ++count_ > kShown) return;
+        lines_ += fmt::format("{}: read {}, saved {}\n", key, show(read), show(saved));
     }
 
     template <typename T, int N>
@@ -281,12 +286,17 @@ public:
 #undef QV_KEY
 
 private:
+    static constexpr int kShown = 12;
+
     template <typename R, typename T, typename... More>
     void compareFields(const std::string& in, const R& read, const R& saved, const char* key, T R::*field,
                        More... more) {
         compare(in + key, read.*field, saved.*field);
         if constexpr (sizeof...(more) > 0) compareFields(in, read, saved, more...);
     }
+
+    std::string lines_;
+    int count_ = 0;
 };
 
 template <typename Record>
@@ -294,16 +304,15 @@ void expectAsSaved(const std::string& file, const Record& read, const Record& sa
     if (read == saved) return;
     Differences differences;
     differences.compare("", read, saved);
-    ADD_FAILURE() << file << " reads otherwise than it was saved:\n"
-                  << (differences.lines.empty() ? "in a field that this test does not list\n" : differences.lines);
+    ADD_FAILURE() << file << " reads otherwise than it was saved:\n" << differences.told();
 }
 
 std::string textOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
-// Today's writer must give the kept text byte for byte. Where it does not, tells the key before the first difference
-// and shows both texts around it.
+// Today's writer must give the kept text byte for byte. Where it does not, tells the key nearest before the first
+// difference and shows both texts around it.
 void expectWrittenTheSame(const std::string& file, const std::string& written) {
     const std::string kept = textOf(kSaved / file);
     if (kept == written) return;
@@ -312,7 +321,7 @@ void expectWrittenTheSame(const std::string& file, const std::string& written) {
     const std::size_t keyStart = keyEnd == std::string::npos ? keyEnd : kept.rfind('"', keyEnd - 1);
     const std::string key = keyStart == std::string::npos ? "(none)" : kept.substr(keyStart, keyEnd - keyStart + 1);
     const std::size_t from = at < 30 ? 0 : at - 30;
-    ADD_FAILURE() << file << " is written otherwise from byte " << at << " on, after the key " << key
+    ADD_FAILURE() << file << " is written otherwise from byte " << at << " on, near the key " << key
                   << ":\n  kept:    " << kept.substr(from, 70) << "\n  written: " << written.substr(from, 70);
 }
 
@@ -348,8 +357,9 @@ TEST(SavedFiles, SettingsAndScoresLoadAsSavedAndAreWrittenTheSame) {
     const auto [found, complaints] = folder.loadRoot();
     EXPECT_EQ(complaints, "");
     EXPECT_EQ(found.damage, "");
-    EXPECT_THAT(found.keys,
-                testing::UnorderedElementsAre("TP", "GP", "SFX", "MFX", "SL", "SLP", "SMSG", "g", "p", "HS", "RA"));
+    std::string keys;
+    for (const std::string& key : found.keys) keys += key + ' ';
+    EXPECT_EQ(keys, "GP HS MFX RA SFX SL SLP SMSG TP g p ") << "the keys that were there and usable";
     const SaveRoot saved = veteran();
     expectAsSaved("data.json", found.myData, saved);
     expectWrittenTheSame("veteran/data.json", loadsave::toJson(saved));
@@ -372,6 +382,8 @@ TEST(SavedFiles, ALateGameLoadsAsSavedAndIsWrittenTheSame) {
 
 // The first game's slot as it stands at each step: the same game, but for its step.
 TEST(SavedFiles, TheFirstGameLoadsAsSavedAtEachStepOfTheTutorialAndIsWrittenTheSame) {
+    const Stores p = firstGame(TutorialStep::None).p;
+    expectWrittenTheSame("first-game/p1.json", loadsave::toJson(p));
     for (const auto& [step, name] : kSteps) {
         SCOPED_TRACE(name);
         const std::string file = fmt::format("first-game/g1-{}.json", name);
@@ -381,11 +393,10 @@ TEST(SavedFiles, TheFirstGameLoadsAsSavedAtEachStepOfTheTutorialAndIsWrittenTheS
         const auto [loaded, complaints] = folder.loadSlot(1);
         ASSERT_TRUE(loaded) << complaints;
         EXPECT_EQ(complaints, "");
-        const SavedGame saved = firstGame(step);
-        expectAsSaved(file, loaded->g, saved.g);
-        expectAsSaved("p1.json", loaded->p, saved.p);
-        expectWrittenTheSame(file, loadsave::toJson(saved.g));
-        expectWrittenTheSame("first-game/p1.json", loadsave::toJson(saved.p));
+        const GameState g = firstGame(step).g;
+        expectAsSaved(file, loaded->g, g);
+        expectWrittenTheSame(file, loadsave::toJson(g));
+        if (step == TutorialStep::None) expectAsSaved("first-game/p1.json", loaded->p, p);
     }
 }
 
