@@ -44,7 +44,8 @@ const char* nameOf(TutorialStep step) {
 }
 
 // A newcomer's first game, as the title screen builds it and the choice of a character starts it, in week 1. The
-// player has bought twenty units of each starting product and priced one of them.
+// player has bought twenty units of each starting product and priced one of them. The market and the stores' flags are
+// the set-up's draws from these dice, whose order never changes either.
 SavedGame firstGame(TutorialStep step) {
     SeededDice dice(2025);
     SaveRoot myData;
