@@ -215,13 +215,13 @@ TEST(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNotWrittenWhileAnotherCopyHo
     EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
 }
 
-// Every plain file in the folder, by name, with its text.
-std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> found;
+// Each file in the folder by its name, with a digest of its text that is short enough to read in a failure.
+std::map<std::string, std::size_t> contentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::size_t> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ostringstream text;
         text << std::ifstream(entry.path()).rdbuf();
-        found[entry.path().filename()] = text.str();
+        found[entry.path().filename()] = std::hash<std::string>()(text.str());
     }
     return found;
 }

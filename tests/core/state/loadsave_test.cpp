@@ -350,10 +350,11 @@ TEST_F(Saves, AreNeitherTidiedNorKeptInAFolderThatThisCopyNoLongerHolds) {
     moveToWeek(5);
     files.saveSlot(myData);
     files.saveRoot(myData);
+    // Each file's name with a digest of its text, short enough to read in a failure.
     const auto contents = [&] {
-        std::map<std::string, std::string> found;
+        std::map<std::string, std::size_t> found;
         for (const auto& entry : fs::directory_iterator(folder.path())) {
-            found[entry.path().filename()] = textOf(entry.path());
+            found[entry.path().filename()] = std::hash<std::string>()(textOf(entry.path()));
         }
         return found;
     };
