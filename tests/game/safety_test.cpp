@@ -259,9 +259,9 @@ TEST(SavedGamesFolder, IsLeftAsItIsByACopyThatLostItWhileLoadingOrStartingAGame)
         copy.wait(700ms);
         EXPECT_EQ(contentsOf(saves), before) << "after " << control;
         if (control == std::string("PLAY GAME")) {
-            EXPECT_THAT(drive::lookAt(copy.stage).texts,
-                        Contains(testing::Field(&drive::SeenText::text,
-                                                HasSubstr("saved.\nAnother copy of the game now uses its folder."))));
+            std::vector<std::string> texts;
+            for (const drive::SeenText& seen : drive::lookAt(copy.stage).texts) texts.push_back(seen.text);
+            EXPECT_THAT(texts, Contains(HasSubstr("saved.\nAnother copy of the game now uses its folder.")));
         }
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("another copy"));
@@ -299,7 +299,7 @@ TEST(SavedGamesFolder, ThatGaveWayToWhatCannotBeHeldIsToldAsOneThatCannotBeWritt
         }
         EXPECT_EQ(game.files.failure(), "The game's folder cannot be written");
         EXPECT_FALSE(fs::exists(home.path() / "nowhere"));
-        fs::remove(saves);
+        fs::remove_all(saves);
         fs::rename(away, saves);
         EXPECT_TRUE(game.files.saveRoot(game.myData));
     }
