@@ -19,7 +19,8 @@ public:
     // The folder for the app's own files.
     virtual std::filesystem::path documentsDirectory() const = 0;
     // Makes that folder again where it was moved away, and says whether the app may still write there: not while
-    // another copy of the app holds it.
+    // another copy of the app holds it. Throws std::system_error where no folder can be held under its name, be it
+    // a link that leads nowhere, a file, or a folder that cannot be read.
     virtual bool holdDocumentsDirectory() = 0;
 
     // What the platform itself says of its network.

@@ -12,6 +12,7 @@
 #include "engine/sdl/folder_lock.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/refusal.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace engine::test {
@@ -40,40 +41,68 @@ TEST(Desktop, ConnectsOnlyWhereSomebodyListens) {
     close(listener);
 }
 
-TEST(Desktop, TakesAnEmptyDataHomeForUnset) {
-    const qv::test::TempFolder home;
+// The desktop's rules say to ignore a data folder that is not given from the root, and to take the home folder's.
+TEST(Desktop, TakesAnEmptyOrRelativeDataHomeForUnset) {
+    const qv::test::TempFolder home, startedIn;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(startedIn.path());
     setenv("HOME", home.path().c_str(), 1);
-    setenv("XDG_DATA_HOME", "", 1);
-    EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), home.path() / ".local/share/quarvelia/");
+    for (const char* dataHome : std::initializer_list<const char*>{"", "rel/xdg", "xdg", "./xdg", nullptr}) {
+        dataHome ? setenv("XDG_DATA_HOME", dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), home.path() / ".local/share/quarvelia/")
+            << (dataHome ? dataHome : "unset");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(startedIn.path()));
+    std::filesystem::current_path(before);
 }
 
 TEST(Desktop, RefusesAFolderForSavedGamesThatCannotBeMadeOrIsNoFolder) {
-    const qv::test::TempFolder home;
+    namespace fs = std::filesystem;
     struct Case {
         const char* kind;
-        std::filesystem::path dataHome;
-        std::function<void(const std::filesystem::path& folder)> leave;
+        const char* dataHome;  // within the home folder; unset where there is none
+        std::function<void(const fs::path& folder)> leave;
+    };
+    const auto fileAt = [](const fs::path& at) {
+        fs::create_directories(at.parent_path());
+        std::ofstream(at) << "in the way";
     };
     const Case cases[] = {
-        {"a file in the way of its parent", home.path() / "file",
-         [](const auto& folder) { std::ofstream(folder.parent_path()) << "in the way"; }},
-        {"a link that leads nowhere", home.path(),
-         [](const auto& folder) { std::filesystem::create_symlink(folder.parent_path() / "nowhere", folder); }},
-        {"a file in its place", home.path(), [](const auto& folder) { std::ofstream(folder) << "in the way"; }},
+        {"a file in the way of its parent", "file", [&](const auto& folder) { fileAt(folder.parent_path()); }},
+        {"a link that leads nowhere", "",
+         [](const auto& folder) { fs::create_symlink(folder.parent_path() / "nowhere", folder); }},
+        {"a file in its place", "", fileAt},
+        {"a file in its place in the home folder's data", nullptr, fileAt},
     };
     for (const Case& c : cases) {
-        setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
-        const std::filesystem::path folder = c.dataHome / "quarvelia";
+        const qv::test::TempFolder home;
+        setenv("HOME", home.path().c_str(), 1);
+        c.dataHome ? setenv("XDG_DATA_HOME", (home.path() / c.dataHome).c_str(), 1) : unsetenv("XDG_DATA_HOME");
+        const fs::path folder = (c.dataHome ? home.path() / c.dataHome : home.path() / ".local/share") / "quarvelia";
         c.leave(folder);
         try {
             sdl::Desktop("quarvelia").documentsDirectory();
             ADD_FAILURE() << c.kind << " is taken for the folder";
         } catch (const sdl::Refusal& refusal) {
-            EXPECT_THAT(refusal.message, testing::HasSubstr(folder.string() + ", but")) << c.kind;
+            EXPECT_EQ(refusal.message,
+                      "The games are saved in " + folder.string() + ", but that folder cannot be made.")
+                << c.kind;
         }
-        std::filesystem::remove(c.dataHome == home.path() ? folder : c.dataHome);
+        fs::remove(fs::is_regular_file(folder.parent_path()) ? folder.parent_path() : folder);
+        EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), folder / "") << c.kind;
     }
-    EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), home.path() / "quarvelia/");
+}
+
+TEST_F(Services, ARefusalIsToldUnderItsTitleOverTheGamesLooks) {
+    const sdl::Refusal refusal("cannot", "Saved games out of reach", "The games are saved in /x, but not now.");
+    sdl::tellRefusal(stage, refusal, "PNG/bg_main.png", {20, 10});
+    const qv::drive::Sight seen = look();
+    ASSERT_EQ(seen.texts.size(), 3);
+    const auto& [title, message, ok] = std::tie(seen.texts[0], seen.texts[1], seen.texts[2]);
+    EXPECT_EQ(std::tuple(title.text, message.text, ok.text), std::tuple(refusal.title, refusal.message, "OK"));
+    EXPECT_LT(title.bounds.bottom(), message.bounds.y);
+    EXPECT_GT(title.size, message.size);
+    EXPECT_EQ(seen.images.at(0).file, "PNG/bg_main.png");
 }
 
 TEST(FolderLock, KeepsASecondOutWhileItLastsAndIsNotInherited) {
@@ -87,8 +116,41 @@ TEST(FolderLock, KeepsASecondOutWhileItLastsAndIsNotInherited) {
     lock.reset();
     EXPECT_NO_THROW(sdl::FolderLock{folder.path()});
     pclose(browser);
+}
 
-    EXPECT_NO_THROW(sdl::FolderLock{folder.path() / "cannot be locked"});
+// Two copies never run on one folder: where it cannot be locked, as a folder that may be written but not read cannot,
+// no copy runs on it.
+TEST(FolderLock, RefusesAFolderThatCannotBeOpenedAndNamesIt) {
+    namespace fs = std::filesystem;
+    const qv::test::TempFolder parent;
+    const fs::path folder = parent.path() / "quarvelia";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder that may be written but not read",
+         [&] {
+             fs::create_directory(folder), fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+         }},
+        {"no folder", [&] { fs::remove(folder); }},
+    };
+    for (const auto& [kind, leave] : cases) {
+        leave();
+        {
+            const qv::test::OrdinaryUser user({parent.path()});
+            for (int copy : {1, 2}) {
+                try {
+                    sdl::FolderLock lock(folder / "");
+                    ADD_FAILURE() << "copy " << copy << " runs on " << kind;
+                } catch (const sdl::Refusal& refusal) {
+                    EXPECT_EQ(
+                        std::pair(refusal.title, refusal.message),
+                        std::pair(std::string("Saved games out of reach"),
+                                  "The games are saved in " + folder.string() + ", but that folder cannot be read."))
+                        << kind;
+                    EXPECT_THAT(refusal.what(), testing::HasSubstr(folder.string())) << kind;
+                }
+            }
+        }
+        EXPECT_TRUE(fs::is_directory(folder) ? fs::is_empty(folder) : !fs::exists(fs::symlink_status(folder)));
+    }
 }
 
 // A sync tool or a file manager moves the folder away while the game runs.
@@ -113,6 +175,37 @@ TEST(FolderLock, IsTakenAgainOnAFolderMadeAgainAndLostToAnotherCopyThatMadeItFir
     other.reset();
     EXPECT_TRUE(lock.hold());
     EXPECT_THROW(sdl::FolderLock{folder}, sdl::Refusal);
+}
+
+// Nothing that stands under the folder's name in its place can be held, and nothing is made where a link leads.
+TEST(FolderLock, HoldsNothingThatStandsInTheFoldersPlaceAndCannotBeOpened) {
+    namespace fs = std::filesystem;
+    const qv::test::TempFolder parent;
+    const fs::path folder = parent.path() / "quarvelia";
+    const fs::path away = parent.path() / "away";
+    fs::create_directory(folder);
+    sdl::FolderLock lock(folder);
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"a link that leads nowhere", [&] { fs::create_symlink(parent.path() / "nowhere", folder); }},
+        {"a file", [&] { std::ofstream(folder) << "in the way"; }},
+        {"a folder that may be written but not read",
+         [&] {
+             fs::create_directory(folder), fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+         }},
+    };
+    for (const auto& [kind, replace] : replacements) {
+        fs::rename(folder, away);
+        replace();
+        {
+            const qv::test::OrdinaryUser user({parent.path()});
+            EXPECT_THROW(lock.hold(), std::system_error) << kind;
+        }
+        EXPECT_FALSE(fs::exists(parent.path() / "nowhere")) << kind;
+        EXPECT_THROW(sdl::FolderLock{away}, sdl::Refusal) << kind << ": the folder held before is let go";
+        fs::remove(folder);
+        fs::rename(away, folder);
+        EXPECT_TRUE(lock.hold()) << kind;
+    }
 }
 
 TEST_F(Services, TheMixerLoadsEverySoundOfBothFlavoursAndNothingElse) {

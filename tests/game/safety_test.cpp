@@ -1,7 +1,12 @@
 // What keeps a slip of the hand, a closed window, a full disk or a second copy from costing the player a game.
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/refusal.h"
 #include "support/full_disk.h"
+#include "support/ordinary_user.h"
 #include "support/playtest.h"
 
 namespace qv::test {
@@ -208,6 +213,96 @@ TEST(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNotWrittenWhileAnotherCopyHo
     }
     EXPECT_TRUE(game.files.saveRoot(game.myData));
     EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
+}
+
+// Each file in the folder by its name, with a digest of its text that is short enough to read in a failure.
+std::map<std::string, std::size_t> contentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::size_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        found[entry.path().filename()] = std::hash<std::string>()(text.str());
+    }
+    return found;
+}
+
+// The folder is moved away while a copy waits on the title, a backup is put back in its place with a damaged game that
+// the list of slots names, and a second copy starts on it. The first may read there, but changes nothing.
+TEST(SavedGamesFolder, IsLeftAsItIsByACopyThatLostItWhileLoadingOrStartingAGame) {
+    namespace fs = std::filesystem;
+    using engine::sdl::Desktop;
+    const TempFolder home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const fs::path saves = home.path() / "quarvelia";
+    SaveRoot root = startedGame();
+    std::tie(root.GP, root.SLP, root.SL[3]) = std::tuple(3, 3, 200);
+    loadsave::SaveFiles backup(saves);
+    ASSERT_TRUE(backup.saveSlot(root) && backup.saveRoot(root));
+
+    Desktop desktop("quarvelia");
+    desktop.lockDocumentsDirectory();
+    drive::Headless copy({.dataDir = saves, .scale = 1});
+    SeededDice dice(1);
+    Quarvelia game({copy.stage, copy.audio, desktop}, {}, dice);
+    copy.wait(700ms);
+
+    fs::rename(saves, home.path() / "moved");
+    fs::copy(home.path() / "moved", saves);
+    std::ofstream(saves / "g3.json") << "[";
+    Desktop other("quarvelia");
+    other.lockDocumentsDirectory();
+    const auto before = contentsOf(saves);
+
+    testing::internal::CaptureStderr();
+    for (const char* control : {"PLAY GAME", "dismiss", "slot3", "BEGINNER", "character1"}) {
+        EXPECT_TRUE(copy.tryPress(control)) << control;
+        copy.wait(700ms);
+        EXPECT_EQ(contentsOf(saves), before) << "after " << control;
+        if (control == std::string("PLAY GAME")) {
+            std::vector<std::string> texts;
+            for (const drive::SeenText& seen : drive::lookAt(copy.stage).texts) texts.push_back(seen.text);
+            EXPECT_THAT(texts, Contains(HasSubstr("saved.\nAnother copy of the game now uses its folder.")));
+        }
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("another copy"));
+    EXPECT_THAT(copy.errors, IsEmpty());
+}
+
+// Whatever else takes the folder's place while the game runs, the player is told that the folder cannot be written.
+TEST(SavedGamesFolder, ThatGaveWayToWhatCannotBeHeldIsToldAsOneThatCannotBeWritten) {
+    namespace fs = std::filesystem;
+    const TempFolder home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const fs::path saves = home.path() / "quarvelia";
+    const fs::path away = home.path() / "away";
+    engine::sdl::Desktop desktop("quarvelia");
+    desktop.lockDocumentsDirectory();
+    drive::Headless headless({.dataDir = saves, .scale = 1});
+    SeededDice dice(1);
+    Quarvelia game({headless.stage, headless.audio, desktop}, {}, dice);
+
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"a link that leads nowhere", [&] { fs::create_symlink(home.path() / "nowhere", saves); }},
+        {"a file", [&] { std::ofstream(saves) << "in the way"; }},
+        {"a folder that may be written but not read",
+         [&] { fs::create_directory(saves), fs::permissions(saves, fs::perms::owner_write | fs::perms::owner_exec); }},
+    };
+    for (const auto& [kind, replace] : replacements) {
+        SCOPED_TRACE(kind);
+        fs::rename(saves, away);
+        replace();
+        {
+            const OrdinaryUser user({home.path()});
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(game.files.saveRoot(game.myData));
+            testing::internal::GetCapturedStderr();
+        }
+        EXPECT_EQ(game.files.failure(), "The game's folder cannot be written");
+        EXPECT_FALSE(fs::exists(home.path() / "nowhere"));
+        fs::remove_all(saves);
+        fs::rename(away, saves);
+        EXPECT_TRUE(game.files.saveRoot(game.myData));
+    }
 }
 
 }  // namespace

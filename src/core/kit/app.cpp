@@ -34,6 +34,7 @@ App::App(engine::Platform platform, const Config& settings, const Device& device
       menu(stage.root().add<Group>(), *this),
       popup(stage.root().add<Group>(), doNext) {
     noteSave(files.failure().empty());  // start-up has written the save root
+    files.onHeldBack = [this] { noteSave(false); };
 }
 
 void App::gotoScene(const std::string& name, SceneChange change, Params params) {

@@ -62,7 +62,7 @@ public:
     void goHome(SceneChange change);
 
     // The game goes on whether or not a write succeeds. The player is told of a failure once, and again only after a
-    // save has worked in between.
+    // save has worked in between. A load or a new game's keeping that had to leave the folder alone is told so too.
     void saveRoot() { noteSave(files.saveRoot(game.myData)); }
     void saveSlot() { noteSave(files.saveSlot(game.myData)); }
     void saveAll();

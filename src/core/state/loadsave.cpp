@@ -34,7 +34,11 @@ std::string inPlayersWords(std::error_code fault) {
         case EFBIG: return "The disk is full";
         case EROFS: return "The disk is read-only";
         case EACCES:
-        case EPERM: return "The game's folder cannot be written";
+        case EPERM:
+        // What the game writes it makes itself, so a name that is missing, or leads nowhere, is its folder's.
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP: return "The game's folder cannot be written";
         case EISDIR:
         case ENOTEMPTY: return "A folder stands where a save belongs";
         default: return "The disk could not be written";
@@ -127,21 +131,21 @@ std::string getdate() {
 SaveFiles::SaveFiles(fs::path folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
 
 // Runs one move of a save and says whether it worked: in detail on stderr, and to the player in the player's words.
-bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move) {
+bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move, const char* action) {
     try {
         move();
         return true;
     } catch (const std::system_error& fault) {
-        complain("save", file, fault.code().message());
+        complain(action, file, fault.code().message());
         failure_ = inPlayersWords(fault.code());
     } catch (const InTheWay& fault) {
-        complain("save", file, fault.what());
+        complain(action, file, fault.what());
         failure_ = "An earlier save is in the way and cannot be set aside";
     } catch (const FolderTaken& fault) {
-        complain("save", file, fault.what());
+        complain(action, file, fault.what());
         failure_ = "Another copy of the game now uses its folder";
     } catch (const std::exception& fault) {
-        complain("save", file, fault.what());
+        complain(action, file, fault.what());
         failure_ = "A figure of this game is beyond what can be kept";
     }
     return false;
@@ -163,6 +167,15 @@ void SaveFiles::makeWayFor(const fs::path& file) {
 
 void SaveFiles::claimFolder() const {
     if (holdFolder && !holdFolder()) throw FolderTaken();
+}
+
+// Loading finishes or takes back what a save left unfinished and sets damaged files aside, and a new game keeps what
+// its slot held: all of it changes the folder, so it waits on the folder as a save does, and is told as a save is.
+bool SaveFiles::mayTidy() {
+    const auto claim = [&] { claimFolder(); };
+    if (attempt(folder_, claim, "tidy")) return true;
+    if (onHeldBack) onHeldBack();
+    return false;
 }
 
 // A game that cannot be kept costs no more than its slot: the settings and scores are saved with the latest copy of the
@@ -223,7 +236,8 @@ bool SaveFiles::saveSlot(SaveRoot& myData) {
 
 std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
     const SlotPair pair(folder_, slot);
-    quietly([&] { pair.settle(); });
+    const bool mayTidy = this->mayTidy();
+    if (mayTidy) quietly([&] { pair.settle(); });
     if (!isThere(pair.g.path()) && !isThere(pair.p.path())) return std::nullopt;
 
     auto g = loadTable(pair.g.path(), parseGameState);
@@ -231,8 +245,10 @@ std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
     const auto p = loadTable(pair.storesFinishTheSave() ? pair.p.stagedPath() : pair.p.path(), parseStores);
     if (!g || !p) {
         // Both, as neither is of any use without the other.
-        keep(pair.g.path());
-        keep(pair.p.path());
+        if (mayTidy) {
+            keep(pair.g.path());
+            keep(pair.p.path());
+        }
         return std::nullopt;
     }
     tell(onLoaded, pair.g.path());
@@ -241,6 +257,7 @@ std::optional<SavedGame> SaveFiles::loadSlot(int slot) {
 }
 
 void SaveFiles::keepSlot(int slot) {
+    if (!mayTidy()) return;
     const SlotPair pair(folder_, slot);
     keep(pair.g.path());
     keep(pair.p.path());
@@ -251,7 +268,7 @@ FoundRoot SaveFiles::loadRoot() {
     if (!isThere(file)) return {};
     std::optional<FoundRoot> found = loadTable(file, parseRoot);
     if (found && !found->damage.empty()) complain("use", file, found->damage);
-    if (!found || !found->damage.empty()) keep(file);
+    if ((!found || !found->damage.empty()) && mayTidy()) keep(file);
     if (!found) return {};
     if (found->keys.contains("g") && found->keys.contains("p")) keptGame_ = SavedGame{found->myData.g, found->myData.p};
     tell(onLoaded, file);

@@ -35,29 +35,35 @@ public:
     bool saveRoot(const SaveRoot& myData);
     // Stamps the open game with today's date and writes it to the open slot, both files or neither.
     bool saveSlot(SaveRoot& myData);
-    // Nothing when a file is missing or unusable.
+    // Nothing when a file is missing or unusable. Where another copy holds the folder, the slot is read as it stands
+    // and the folder left as it is.
     std::optional<SavedGame> loadSlot(int slot);
     // Keeps a slot's files as for unusable ones, before a new game takes the slot.
     void keepSlot(int slot);
     // Without any keys when the file is missing or undecodable.
     FoundRoot loadRoot();
 
-    // Why the latest save to fail did so, in the player's words; empty while none has.
+    // Why the latest save to fail did so, or why a load or a keeping left the folder alone, in the player's words;
+    // empty while none has.
     const std::string& failure() const { return failure_; }
 
     // Told the name of each file that was written or read.
     std::function<void(const std::string&)> onSaved;
     std::function<void(const std::string&)> onLoaded;
-    // Asked before each save whether this copy of the game still holds the folder, which it makes again where it is
-    // gone. Nothing is written while another copy holds it.
+    // Asked before each save, on each load of a slot, and before anything else changes the folder, whether this copy
+    // of the game still holds it, which it makes again where it is gone. Nothing is written, moved or made there while
+    // another copy holds it, or where it throws.
     std::function<bool()> holdFolder;
+    // Told when a load or a keeping left the folder as it was, as it may not change it.
+    std::function<void()> onHeldBack;
 
 private:
-    bool attempt(const std::filesystem::path& file, const std::function<void()>& move);
+    bool attempt(const std::filesystem::path& file, const std::function<void()>& move, const char* action = "save");
     std::string rootText(const SaveRoot& myData);
     void keep(const std::filesystem::path& file);
     void makeWayFor(const std::filesystem::path& file);
     void claimFolder() const;
+    bool mayTidy();
 
     std::filesystem::path folder_;
     std::string failure_;

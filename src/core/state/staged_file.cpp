@@ -41,7 +41,7 @@ public:
     }
 
     void syncAndClose() {
-        // Some file systems cannot sync a folder, and say so with EINVAL.
+        // Some file systems cannot sync, and say so with EINVAL.
         check(::fsync(handle_) == 0 || errno == EINVAL);
         check(::close(std::exchange(handle_, -1)) == 0);
     }
@@ -103,9 +103,14 @@ void StagedFile::stage(std::string_view text) const {
     file.syncAndClose();
 }
 
+// Once the rename has landed the file is in place, and syncing its folder only hurries that to the disk. A folder that
+// may be written but not read cannot even be opened for it, so nothing that goes wrong there fails the save.
 void StagedFile::commit() const {
     check(std::rename(stagedPath_.c_str(), path_.c_str()) == 0);
-    OpenFile(path_.parent_path(), O_RDONLY | O_DIRECTORY).syncAndClose();
+    const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
 }
 
 void StagedFile::discard() const {

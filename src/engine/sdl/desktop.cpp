@@ -32,9 +32,9 @@ std::filesystem::path takePath(char* text, const char* doing) {
 // Where SDL makes the folder for an app's saved games on this desktop, to name it to the player.
 std::string prefFolder(const std::string& app) {
     const char* data = SDL_getenv("XDG_DATA_HOME");
-    if (data && *data) return std::string(data) + "/" + app;
+    if (data) return (std::filesystem::path(data) / app).string();
     const char* home = SDL_getenv("HOME");
-    return std::string(home ? home : "") + "/.local/share/" + app;
+    return (std::filesystem::path(home ? home : "") / ".local/share" / app).string();
 }
 
 bool connectsTo(const addrinfo& address) {
@@ -61,9 +61,10 @@ bool connectsTo(const std::string& host, int port) {
 }  // namespace
 
 Desktop::Desktop(std::string appName) : appName_(std::move(appName)) {
-    // SDL would take an empty value for the root folder.
+    // The desktop's rules say to ignore a data folder that is empty or relative, but SDL would take it as it stands: an
+    // empty one for the root folder, a relative one under whatever folder the game was started from.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && !*dataHome) unsetenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_relative()) unsetenv("XDG_DATA_HOME");
 }
 
 std::string Desktop::model() const {

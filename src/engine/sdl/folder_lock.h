@@ -8,14 +8,16 @@ namespace engine::sdl {
 // and is not handed down to programs that the app starts.
 class FolderLock {
 public:
-    // Throws a Refusal when another copy holds the folder. Where the file system cannot lock, it holds nothing.
+    // Throws a Refusal when another copy holds the folder, or when the folder cannot be opened to lock it, as one that
+    // may be written but not read cannot. Where the file system cannot lock, it holds nothing.
     explicit FolderLock(std::filesystem::path folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
     // Where the folder was moved away, makes it again and locks it again; where it was replaced, locks the new one.
-    // False while another copy holds that one.
+    // False while another copy holds that one. Throws std::system_error where no folder can be opened under the name,
+    // as where a link that leads nowhere or a file stands there, and then the folder held before is still held.
     bool hold();
 
 private:

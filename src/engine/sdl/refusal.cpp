@@ -8,14 +8,18 @@
 
 namespace engine::sdl {
 
+void tellRefusal(Stage& stage, const Refusal& refusal, const std::string& background, Size bleed) {
+    stage.root().add<Image>(stage.bounds().center(), Picture(background), bleed);
+    showNotice(stage, refusal.title, refusal.message, requestQuit);
+}
+
 void showRefusal(const Refusal& refusal, const std::filesystem::path& assetFolder, DisplaySettings settings,
                  const std::string& background) {
     settings.content = {400, 220};
     try {
         Window window(assetFolder, settings);
         Stage stage(settings.content, window.assets());
-        stage.root().add<Image>(stage.bounds().center(), Picture(background), settings.bleed);
-        showNotice(stage, refusal.title, refusal.message, requestQuit);
+        tellRefusal(stage, refusal, background, settings.bleed);
         window.run(stage);
     } catch (const std::exception&) {
         // The line on the terminal is all there is.

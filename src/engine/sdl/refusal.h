@@ -5,6 +5,10 @@
 
 #include "engine/display_settings.h"
 
+namespace engine {
+class Stage;
+}
+
 namespace engine::sdl {
 
 // A reason not to start that the player can do something about, so it is told in a window too.
@@ -15,6 +19,9 @@ public:
 
     std::string title, message;
 };
+
+// Puts it on the stage over `background`, as the window below shows it. Closing it has the window's loop return.
+void tellRefusal(Stage& stage, const Refusal& refusal, const std::string& background, Size bleed);
 
 // Tells it in a small window of the app's looks, over `background`, until the player closes it. Where no window can
 // open it returns at once.

@@ -13,6 +13,7 @@
 #include "core/state/save_root.h"
 #include "support/full_disk.h"
 #include "support/immutable.h"
+#include "support/ordinary_user.h"
 #include "support/read_only_disk.h"
 #include "support/temp_folder.h"
 #include "support/today.h"
@@ -24,19 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using test::FullDisk;
+using test::OrdinaryUser;
 using testing::HasSubstr;
 using testing::Not;
 using namespace std::chrono_literals;
-
-// The superuser may read anything, so while this lives a test that runs as one is somebody else.
-class OrdinaryUser {
-public:
-    OrdinaryUser() { EXPECT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0); }
-    ~OrdinaryUser() { EXPECT_EQ(seteuid(getuid()), 0); }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-};
 
 std::string stderrOf(const std::function<void()>& action) {
     testing::internal::CaptureStderr();
@@ -336,6 +328,75 @@ TEST_F(Saves, TellEachFailureByItsTrueCause) {
         EXPECT_EQ(entries(), before);
     }
     if (!notBroughtAbout.empty()) GTEST_SKIP() << "not brought about here: " << testing::PrintToString(notBroughtAbout);
+}
+
+// A sync tool can leave the folder with a mode in which the game may make and rename its files, but not list them.
+TEST_F(Saves, AreToldSavedOnceInPlaceThoughTheFolderCannotBeRead) {
+    moveToWeek(5);
+    fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::owner_exec);
+    {
+        const OrdinaryUser user({folder.path()});
+        EXPECT_EQ(stderrOf([&] { EXPECT_TRUE(files.saveSlot(myData) && files.saveRoot(myData)); }), "");
+        EXPECT_EQ(files.failure(), "");
+        EXPECT_EQ(savedWeek(), 5);
+    }
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(Json::parse(read("data.json")).at("g").at("GT"), 5);
+}
+
+// The folder was moved away and another copy now holds the one under its name, or nothing that can be held stands
+// there. Loading and a new game's keeping then leave it as it is, and say why as a save does.
+TEST_F(Saves, AreNeitherTidiedNorKeptInAFolderThatThisCopyNoLongerHolds) {
+    moveToWeek(5);
+    files.saveSlot(myData);
+    files.saveRoot(myData);
+    // Each file's name with a digest of its text, short enough to read in a failure.
+    const auto contents = [&] {
+        std::map<std::string, std::size_t> found;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            found[entry.path().filename()] = std::hash<std::string>()(textOf(entry.path()));
+        }
+        return found;
+    };
+
+    struct Change {
+        std::string kind;
+        std::function<void()> leave, load;
+    };
+    const Change changes[] = {
+        {"a damaged game set aside", [&] { write("g1.json", "["); }, [&] { EXPECT_FALSE(files.loadSlot(1)); }},
+        {"a save cut short taken back", [&] { write("g1.json.tmp", read("g1.json")); },
+         [&] { EXPECT_EQ(savedWeek(), 5); }},
+        {"a slot kept for a new game", [] {}, [&] { files.keepSlot(1); }},
+        {"a damaged root set aside", [&] { edit("data.json", "/TP", "null"); },
+         [&] { EXPECT_FALSE(files.loadRoot().keys.contains("TP")); }},
+    };
+    const std::tuple<std::string, std::function<bool()>, std::string> holders[] = {
+        {"another copy", [] { return false; }, "Another copy of the game now uses its folder"},
+        {"a link that leads nowhere",
+         []() -> bool { throw std::system_error(ENOENT, std::generic_category(), "cannot open the folder"); },
+         "The game's folder cannot be written"},
+    };
+    for (const auto& [holder, holdFolder, told] : holders) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.kind + " beside " + holder);
+            change.leave();
+            const auto before = contents();
+            int heard = 0;
+            files.holdFolder = holdFolder;
+            files.onHeldBack = [&] { ++heard; };
+            EXPECT_THAT(stderrOf(change.load), HasSubstr("Cannot tidy " + folder.path().string()));
+            EXPECT_EQ(contents(), before);
+            EXPECT_EQ(files.failure(), told);
+            EXPECT_EQ(heard, 1);
+
+            files.holdFolder = nullptr;
+            stderrOf(change.load);
+            EXPECT_NE(contents(), before) << "nothing to leave alone";
+            removeKeptCopies();
+            ASSERT_TRUE(files.saveSlot(myData) && files.saveRoot(myData));
+        }
+    }
 }
 
 TEST_F(Saves, AreNotReplacedByOneThatCouldNotBeLoaded) {
