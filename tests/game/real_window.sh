@@ -162,7 +162,7 @@ frame_drawn_whole() {
 }
 
 # After a change of the window, it shows the frame drawn whole: nothing of the old desktop, the old size or an old
-# frame. On a moving screen what moves may differ.
+# frame. On a moving screen what moves may differ, scattered as it is, but not along a band of rows or columns.
 shows_frame_after() {
     local change=$1 size frame report
     settled

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,22 @@ TEST_F(LoudnessCheck, PassesTheGamesSoundsAndSoundsMadeRight) {
     }
 }
 
+// Five short thumps, one for each burst of the last screen, placed so that they meet at one instant only where the
+// bursts start 0, 100, 400, 650 and 1000 ms apart, as the game fires them; four together do not clip.
+Samples thumpsMeetingAtTheBursts() {
+    constexpr std::array kBurstsMs = {0, 100, 400, 650, 1000};
+    constexpr std::size_t kMeeting = 1050 * kRate / 1000;
+    constexpr std::size_t kWidth = 88;  // 2 ms, low enough not to sound harsh
+    Samples samples(kMeeting + kWidth);
+    for (const int ms : kBurstsMs) {
+        const std::size_t start = kMeeting - static_cast<std::size_t>(ms) * kRate / 1000 - kWidth / 2;
+        for (std::size_t i = 0; i < kWidth; ++i) {
+            samples[start + i] = 0.22 * std::pow(std::sin(std::numbers::pi * static_cast<double>(i) / kWidth), 2);
+        }
+    }
+    return samples;
+}
+
 // A card sound as loud as the others, with a ring between 2 and 5 kHz.
 Samples harsh(double seconds) {
     Samples samples = tone(440, seconds, 0.15);
@@ -101,8 +118,16 @@ TEST_F(LoudnessCheck, FailsEachSoundMadeWrong) {
         {"a harsh card", [](SoundSet& s) { s["Police"] = harsh(0.1); },
          "Police is harsh: its 2 to 5 kHz band is only 6.7 dB under"},
         {"a card that clips over itself", [](SoundSet& s) { s["Bwoon"][2000] = 0.7; }, "Bwoon then Bwoon at 0 ms clip"},
-        {"fireworks that clip together", [](SoundSet& s) { s["Fireworks"] = tone(440, 1.2, 0.25); },
+        {"fireworks that clip where the bursts meet", [](SoundSet& s) { s["Fireworks"] = thumpsMeetingAtTheBursts(); },
          "the fireworks clip"},
+        // The theme may start at any moment of a card's sound, and the check tries every 5 ms (220 frames): these two
+        // clicks meet only where the theme starts seven steps into the card.
+        {"a card that clips with the theme 34.9 ms into it",
+         [](SoundSet& s) {
+             s["Theme"][1000] = 0.6;
+             s["Ting"][1000 + 7 * 220] = 0.45;
+         },
+         "Ting then Theme at 34 ms clip 2 samples"},
     };
     for (const auto& [name, make, fault] : faults) {
         SoundSet sounds = madeRight();

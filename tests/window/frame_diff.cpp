@@ -4,7 +4,9 @@
 //
 // Where they differ by more than the smoothing of glyphs explains, it writes PREFIX.png (the window) and
 // PREFIX-diff.png (where they differ, in red over the frame greyed), says how much and where, and exits with 1.
-// On a moving screen SHARE of the pixels may be off besides, for what moved between the two.
+// On a moving screen SHARE of the pixels may be off besides, for what moved between the two. Whatever the share, no
+// row or column of the game's picture may be off along a quarter of its length or more: that is a band left stale,
+// shifted or cut.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -17,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +28,11 @@ namespace {
 // pixels. A frame shifted, cut, stale or not drawn at all is off by far more, on many.
 constexpr int kSmoothing = 40;
 constexpr double kSmoothedShare = 0.002;
+// What moves on the game's screens is small and scattered: snowflakes, sparks, a plume of steam. Where they differ
+// between the window and the frame drawn whole, a row or a column of the game's picture is off along a seventh of its
+// length at most. A band that the window kept from an older frame, or a part of the frame that landed shifted, is off
+// along most of it, wherever the picture is not flat.
+constexpr double kBandShare = 0.25;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -34,11 +42,45 @@ Surface newSurface(int width, int height) {
     return surface;
 }
 
+// The rows or the columns off along a band's share of the picture's width or height or more: how many, and the first
+// and the last.
+struct Band {
+    int lines = 0;
+    int first = -1;
+    int last = -1;
+};
+
+Band bandOf(const std::vector<int>& offInLine, int length) {
+    Band band;
+    for (int line = 0; line < static_cast<int>(offInLine.size()); ++line) {
+        if (offInLine[line] < kBandShare * length) continue;
+        ++band.lines;
+        if (band.first < 0) band.first = line;
+        band.last = line;
+    }
+    return band;
+}
+
 std::uint32_t& pixelAt(SDL_Surface& surface, int x, int y) {
     return static_cast<std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x];
 }
 
 int channel(std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 255); }
+
+// The part of the frame that the game's picture covers: all but the flat bars beside it or above and below it, which
+// have the colour of the corner.
+SDL_Rect pictureOf(SDL_Surface& frame) {
+    const std::uint32_t bar = pixelAt(frame, 0, 0);
+    int left = frame.w, top = frame.h, right = -1, bottom = -1;
+    for (int y = 0; y < frame.h; ++y) {
+        for (int x = 0; x < frame.w; ++x) {
+            if (pixelAt(frame, x, y) == bar) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, frame.w, frame.h};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
 
 // The header is 25 numbers, most significant byte first; the pixels follow the name and the colours.
 Surface readXwd(const std::string& file) {
@@ -93,6 +135,7 @@ int compare(const std::string& windowFile, const std::string& frameFile, const s
     Surface diff = newSurface(frame->w, frame->h);
     long off = 0;
     int left = frame->w, top = frame->h, right = -1, bottom = -1;
+    std::vector<int> offInRow(frame->h), offInColumn(frame->w);
     for (int y = 0; y < frame->h; ++y) {
         for (int x = 0; x < frame->w; ++x) {
             const std::uint32_t seen = pixelAt(*window, x, y), drawn = pixelAt(*frame, x, y);
@@ -103,18 +146,26 @@ int compare(const std::string& windowFile, const std::string& frameFile, const s
             const bool isOff = apart > kSmoothing;
             pixelAt(*diff, x, y) = isOff ? 0xffff0000 : 0xff000000 | static_cast<std::uint32_t>(grey * 0x010101);
             if (!isOff) continue;
-            ++off;
+            ++off, ++offInRow[y], ++offInColumn[x];
             left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
         }
     }
     const double share = static_cast<double>(off) / (frame->w * frame->h);
-    if (share <= kSmoothedShare + moving) return 0;
+    const SDL_Rect picture = pictureOf(*frame);
+    const Band rows = bandOf(offInRow, picture.w), columns = bandOf(offInColumn, picture.h);
+    if (share <= kSmoothedShare + moving && rows.lines == 0 && columns.lines == 0) return 0;
     writePng(*window, prefix + ".png");
     writePng(*diff, prefix + "-diff.png");
-    std::printf(
-        "%.1f %% of the pixels are off, within x %d to %d and y %d to %d; the window: %s.png, the frame "
-        "drawn whole: %s, the difference: %s-diff.png\n",
-        100 * share, left, right, top, bottom, prefix.c_str(), frameFile.c_str(), prefix.c_str());
+    std::printf("%.1f %% of the pixels are off, within x %d to %d and y %d to %d", 100 * share, left, right, top,
+                bottom);
+    for (const auto& [band, what] : {std::pair{rows, "rows"}, std::pair{columns, "columns"}}) {
+        if (band.lines) {
+            std::printf("; %d %s between %d and %d are off along a quarter of their length or more", band.lines, what,
+                        band.first, band.last);
+        }
+    }
+    std::printf("; the window: %s.png, the frame drawn whole: %s, the difference: %s-diff.png\n", prefix.c_str(),
+                frameFile.c_str(), prefix.c_str());
     return 1;
 }
 

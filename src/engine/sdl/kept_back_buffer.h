@@ -12,10 +12,15 @@ namespace engine::sdl {
 // stays in the back buffer for the next frame, and only the parts that changed are sent out. Where it cannot, this is
 // false and the window is presented as usual.
 //
-// After a swap the back buffer holds nothing that can be counted on, and the driver gives it the window's new size
-// only at a swap, maybe not the first after the change. So once the window has changed in any way, every frame is
-// drawn whole and swapped, until the window has kept its size over the last swaps and still has it. The next frame,
-// drawn whole, is copied out whole, and from then on the back buffer holds what the screen shows.
+// After a swap the back buffer holds nothing that can be counted on, and when it takes the window's new size is the
+// driver's affair: a driver may make it anew at a swap, maybe not the first after the change, or, as DRI3 drivers do,
+// when it handles the server's notice that the window changed size, which need not come at a swap. What is relied on
+// is only that a swap begun while the window already has its size leaves the back buffer at that size, whichever way
+// the driver takes it. So once the window has changed in any way, every frame is drawn whole and swapped, and the back
+// buffer is trusted only when the window, as the server has it, had one size right after each of the last two swaps
+// (so that the last began at that size), has it still, and has the size that the frame was drawn for. That frame,
+// drawn whole, is copied out whole, and from then on the back buffer holds what the screen shows, until the window
+// changes again or is found at another size.
 class KeptBackBuffer {
 public:
     explicit KeptBackBuffer(SDL_Renderer* renderer);
