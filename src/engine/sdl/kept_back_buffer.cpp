@@ -18,9 +18,9 @@ constexpr int kWidth = 0x801D;  // of a drawable, as the server has it
 constexpr int kHeight = 0x801E;
 #endif
 
-// The driver may make the back buffer anew, at the window's size, at any swap; one made at the first swap after the
-// window changed can still have the size it had before. So only from the second swap in a row at one size on is the
-// back buffer known to have it.
+// The driver may give the back buffer the window's new size at a swap or when it hears of the change, and the first
+// swap after the change can still leave it at the size it had before. So only from the second swap in a row at one
+// size on is the back buffer known to have it.
 constexpr int kSettlingSwaps = 2;
 
 bool lists(const char* names, std::string_view wanted) {
