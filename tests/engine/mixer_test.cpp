@@ -27,6 +27,7 @@ using namespace std::chrono_literals;
 using testing::Each;
 
 constexpr int kRate = 44100;
+constexpr int kChunk = 1024;  // frames that the device asks for at a time
 constexpr int kLevel = 8000;  // of a sample, in a file
 // -24 dBFS: the theme, as the town map closes and fades it out.
 constexpr int kThemeLevel = 2068;
@@ -263,13 +264,15 @@ TEST_F(Mixing, MusicThatReplacesMusicFollowsItsFallToSilence) {
         SoundHandle next;
         bool fadingOut = false;  // as going home stops all audio and starts the theme again
         bool beside = false;     // an effect that plays on meanwhile
+        // Where the change falls among the device's chunks, some of it close to a whole chunk before the next.
+        std::chrono::milliseconds phase{};
     };
     const std::vector<Change> changes = {
         {"the theme starting over", theme},
-        {"other music", music},
-        {"the theme starting over as it fades out", theme, true},
-        {"other music as the theme fades out", music, true},
-        {"the theme starting over beside an effect", theme, false, true},
+        {"other music", music, false, false, 5ms},
+        {"the theme starting over as it fades out", theme, true, false, 10ms},
+        {"other music as the theme fades out", music, true, false, 15ms},
+        {"the theme starting over beside an effect", theme, false, true, 20ms},
     };
     for (const Change& change : changes) {
         mixer.play(theme, {.loop = true});
@@ -277,7 +280,9 @@ TEST_F(Mixing, MusicThatReplacesMusicFollowsItsFallToSilence) {
         std::this_thread::sleep_for(100ms);
         if (change.fadingOut) mixer.stop();
         forget();
-        std::this_thread::sleep_for(30ms);
+        std::this_thread::sleep_for(30ms + change.phase);
+        // A cut would start the new music with the next chunk that the device asks for, which begins here.
+        const auto cutAt = std::ssize(heardSoFar()) / 2;
         const auto start = std::chrono::steady_clock::now();
         mixer.play(change.next, {.channel = 1, .loop = true});
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << change.name;
@@ -297,6 +302,7 @@ TEST_F(Mixing, MusicThatReplacesMusicFollowsItsFallToSilence) {
             const auto silent = std::find(one.begin() + fell, began, 0);
 
             EXPECT_LE(silent - one.begin() - fell, 25 * kMs) << where << ": the fall to silence";
+            EXPECT_LE(began - one.begin() - cutAt, 30 * kMs) << where << ": the new music's start after a cut's";
             EXPECT_LE(began - one.begin() - fell, 30 * kMs) << where << ": the new music's start after the fall";
             EXPECT_LT(largestStep({one.begin(), began}), kSmoothStep) << where;
             EXPECT_LT(levelOf({began - 5 * kMs, began}), -50) << where << ": the 5 ms before the new music";
@@ -327,22 +333,37 @@ TEST_F(Mixing, AMixPastFullScaleIsClipped) {
     }
 }
 
-// What sounds as the game closes falls silent before the device closes, and the game does not end on a tick.
+// What sounds as the game closes falls silent before the device closes, and the game does not end on a tick. The device
+// closes with the chunk that holds the fall, and a sound that ends in its fall does not hold the close up either.
 TEST_F(Mixing, ClosingFallsSilentFirst) {
     writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
-    mixer.play(mixer.loadStream("theme.wav"), {.loop = true});
-    mixer.play(effect, {.loop = true});
-    std::this_thread::sleep_for(100ms);
-    forget();
-    std::this_thread::sleep_for(30ms);
-    open_.reset();
+    writeFlatWav(folder.path() / "blip.wav", 10ms, kThemeLevel);
+    for (const bool blip : {false, true}) {
+        const std::string what = blip ? "a short effect" : "the theme and an effect";
+        if (!open_) open_.emplace(folder.path());
+        Mix_SetPostMix(&Mixing::listen, this);
+        if (blip) {
+            open_->play(open_->loadSound("blip.wav"), {});
+        } else {
+            open_->play(open_->loadStream("theme.wav"), {.loop = true});
+            open_->play(open_->loadSound("short.wav"), {.loop = true});
+            std::this_thread::sleep_for(100ms);
+        }
+        forget();
+        std::this_thread::sleep_for(30ms);
+        const auto closedAt = std::ssize(heardSoFar());
+        open_.reset();
 
-    const std::vector<int> heard = heardSoFar();
-    ASSERT_GT(heardFor(heard), samplesIn(20ms));
-    for (const int side : {0, 1}) {
-        const std::vector<int> one = channelOf(heard, side);
-        EXPECT_LT(endOf(one, 1), -50) << "side " << side;
-        EXPECT_LT(largestStep(one), kSmoothStep) << "side " << side;
+        const std::vector<int> heard = heardSoFar();
+        // The chunk of the fall, and one more where the device asked for it as the close began.
+        EXPECT_LE(std::ssize(heard) - closedAt, 2 * 2 * kChunk) << what << ": chunks mixed after the close began";
+        if (blip) continue;
+        ASSERT_GT(heardFor(heard), samplesIn(20ms));
+        for (const int side : {0, 1}) {
+            const std::vector<int> one = channelOf(heard, side);
+            EXPECT_LT(endOf(one, 1), -50) << what << " on side " << side;
+            EXPECT_LT(largestStep(one), kSmoothStep) << what << " on side " << side;
+        }
     }
 }
 

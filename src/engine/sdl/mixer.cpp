@@ -18,7 +18,8 @@ constexpr int kRate = 44100;
 // Long enough not to click, short enough that the next screen starts in quiet.
 constexpr std::chrono::milliseconds kFadeOut{200};
 // What must stop now falls to silence first in this time: music that other music replaces, and all at the close. It
-// fits in one of the device's chunks of 1024 frames (23 ms), so the new music starts a chunk later than a cut would.
+// fits in one of the device's chunks of 1024 frames (23 ms), so the new music starts a chunk later than a cut would,
+// where the device asks for one chunk at a time; one that asks for several at once delays it by as many.
 constexpr std::chrono::milliseconds kFall{20};
 
 bool openDevice() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -12,8 +13,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
 constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
-// A device that mixes nothing for this long past a fall is not playing, and nothing is heard of a halt.
-constexpr std::chrono::milliseconds kPatience{100};
+// Past a fall, a chunk of the device (23 ms) and a little more for an audio thread that is late.
+constexpr std::chrono::milliseconds kPatience{30};
 
 std::span<std::int16_t> samplesOf(void* stream, int bytes) {
     return {static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)};
@@ -65,30 +66,32 @@ void MixingDesk::haltFaded() {
 void MixingDesk::silenceMusic() {
     if (!Mix_PlayingMusic() || music_.silent()) return;
     music_.fall(fallFrames_);
-    waitForSilence({&music_});
+    waitUntil([this] { return music_.silent() || !Mix_PlayingMusic(); });
 }
 
 void MixingDesk::silenceAll() {
-    std::vector<const Voice*> sounding;
+    const auto quiet = [this](int channel) { return channels_[channel].silent() || !Mix_Playing(channel); };
+    std::vector<int> sounding;
     for (int channel = 0; channel < static_cast<int>(channels_.size()); ++channel) {
-        if (!Mix_Playing(channel) || channels_[channel].silent()) continue;
+        if (quiet(channel)) continue;
         channels_[channel].fall(fallFrames_);
-        sounding.push_back(&channels_[channel]);
+        sounding.push_back(channel);
     }
-    if (Mix_PlayingMusic() && !music_.silent()) {
-        music_.fall(fallFrames_);
-        sounding.push_back(&music_);
-    }
-    waitForSilence(sounding);
+    const bool musicSounds = Mix_PlayingMusic() && !music_.silent();
+    if (musicSounds) music_.fall(fallFrames_);
+    // A sound that ends during its fall leaves its countdown where it stood.
+    waitUntil([&] {
+        return std::ranges::all_of(sounding, quiet) && (!musicSounds || music_.silent() || !Mix_PlayingMusic());
+    });
 }
 
 // The audio thread mixes a chunk in one go, so the wait lasts until the next chunk, where the fall fits: some 12 ms
 // on the average, at most 23. A sleep of a millisecond at a time leaves the most of the next chunk's time to halt the
-// voice and start what comes next before the device asks for more.
-void MixingDesk::waitForSilence(const std::vector<const Voice*>& voices) const {
+// voice and start what comes next before the device asks for more. A device that mixes nothing for longer is not
+// playing, and nothing is heard of a halt.
+void MixingDesk::waitUntil(const std::function<bool()>& silent) const {
     const Clock::time_point deadline = Clock::now() + fallTime_ + kPatience;
-    const auto allSilent = [&voices] { return std::ranges::all_of(voices, &Voice::silent); };
-    while (!allSilent() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!silent() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void MixingDesk::Countdown::begin(int frames) {

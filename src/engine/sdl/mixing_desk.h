@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -88,8 +89,8 @@ private:
     static void handOver(int channel, void* samples, int bytes, void* desk);
     static void mix(int channel, void* samples, int bytes, void* desk);
 
-    // Waits until each voice that sounds has fallen, or gives up where the device is not playing.
-    void waitForSilence(const std::vector<const Voice*>& voices) const;
+    // Waits until what fell is silent, or gives up where the device is not playing.
+    void waitUntil(const std::function<bool()>& silent) const;
 
     const std::chrono::milliseconds fallTime_;
     const int fadeFrames_;
