@@ -127,7 +127,7 @@ TEST_F(LoudnessCheck, FailsEachSoundMadeWrong) {
              s["Theme"][1000] = 0.6;
              s["Ting"][1000 + 7 * 220] = 0.45;
          },
-         "Ting then Theme at 34 ms clip 2 samples"},
+         "Ting then Theme at 35 ms clip 2 samples"},
     };
     for (const auto& [name, make, fault] : faults) {
         SoundSet sounds = madeRight();

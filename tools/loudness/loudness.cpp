@@ -303,8 +303,11 @@ void checkFireworks(std::map<std::string, Sound>& sounds, Report& report) {
     if (fireworks.clipped) report.fault("the fireworks clip");
 }
 
+// A distance in frames as whole milliseconds, to the nearest: the steps of 220 frames fall just short of 5 ms.
+long msOf(std::size_t frames) { return std::lround(static_cast<double>(frames) * 1000 / kRate); }
+
 // Every pair that can sound together, the second starting every 5 ms while the first plays. Going home starts the
-// theme at once, while the last screen's sound may ring on.
+// theme within a few milliseconds, while the last screen's sound may ring on.
 void checkPairs(std::map<std::string, Sound>& sounds, Report& report) {
     std::vector<std::pair<std::string, std::string>> pairs;
     std::vector<std::string> overlapping = kCardSounds;
@@ -326,12 +329,12 @@ void checkPairs(std::map<std::string, Sound>& sounds, Report& report) {
         if (sum.clipped) {
             ++clippingPairs;
             report.fault(fmt::format("{} then {} at {} ms clip {} samples, the sum reaching {:+.1f} dBFS", first,
-                                     second, offset * 1000 / kRate, sum.clipped, dbfs(sum.peak)));
+                                     second, msOf(offset), sum.clipped, dbfs(sum.peak)));
         }
         if (sum.peak > worst.sum.peak) worst = {first + " then " + second, offset, sum};
     }
     report.print("{} pairs: the loudest sum is {} at {} ms, {:.1f} dBFS; {} pairs clip\n", pairs.size(), worst.pair,
-                 worst.offset * 1000 / kRate, dbfs(worst.sum.peak), clippingPairs);
+                 msOf(worst.offset), dbfs(worst.sum.peak), clippingPairs);
 }
 
 }  // namespace
