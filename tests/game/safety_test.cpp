@@ -1,6 +1,7 @@
 // What keeps a slip of the hand, a closed window, a full disk or a second copy from costing the player a game.
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/sdl/desktop.h"
@@ -183,21 +184,32 @@ TEST_F(Safety, AFailedSlotIsToldThoughTheSaveRootWasWritten) {
     EXPECT_THAT(texts(), Contains(HasSubstr("could not be saved.\nA folder stands where a save belongs.")));
 }
 
+// A copy of the game on a folder of saved games of its own, which it holds as the real game does. What is to be in the
+// folder before the copy starts is put there first.
+class SavedGamesFolder : public testing::Test {
+protected:
+    void start() {
+        desktop.lockDocumentsDirectory();
+        game.emplace(engine::Platform{copy.stage, copy.audio, desktop}, Config{}, dice);
+    }
+
+    const TempFolder home;
+    const bool homeIsSet_ = setenv("XDG_DATA_HOME", home.path().c_str(), 1) == 0;
+    const std::filesystem::path saves = home.path() / "quarvelia";
+    engine::sdl::Desktop desktop{"quarvelia"};
+    drive::Headless copy{{.dataDir = saves, .scale = 1}};
+    SeededDice dice{1};
+    std::optional<Quarvelia> game;
+};
+
 // A sync tool or a file manager moves the folder away while the game runs, and another copy may start meanwhile.
-TEST(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNotWrittenWhileAnotherCopyHoldsIt) {
+TEST_F(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNotWrittenWhileAnotherCopyHoldsIt) {
     namespace fs = std::filesystem;
     using engine::sdl::Desktop;
-    const TempFolder home;
-    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-    const fs::path saves = home.path() / "quarvelia";
-    Desktop desktop("quarvelia");
-    desktop.lockDocumentsDirectory();
-    drive::Headless headless({.dataDir = saves, .scale = 1});
-    SeededDice dice(1);
-    Quarvelia game({headless.stage, headless.audio, desktop}, {}, dice);
+    start();
 
     fs::rename(saves, home.path() / "moved");
-    EXPECT_TRUE(game.files.saveRoot(game.myData));
+    EXPECT_TRUE(game->files.saveRoot(game->myData));
     EXPECT_TRUE(fs::exists(saves / "data.json"));
     EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
 
@@ -206,12 +218,12 @@ TEST(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNotWrittenWhileAnotherCopyHo
         Desktop other("quarvelia");
         other.lockDocumentsDirectory();
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(game.files.saveRoot(game.myData));
+        EXPECT_FALSE(game->files.saveRoot(game->myData));
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(fs::is_empty(saves));
-        EXPECT_EQ(game.files.failure(), "Another copy of the game now uses its folder");
+        EXPECT_EQ(game->files.failure(), "Another copy of the game now uses its folder");
     }
-    EXPECT_TRUE(game.files.saveRoot(game.myData));
+    EXPECT_TRUE(game->files.saveRoot(game->myData));
     EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
 }
 
@@ -228,28 +240,19 @@ std::map<std::string, std::size_t> contentsOf(const std::filesystem::path& folde
 
 // The folder is moved away while a copy waits on the title, a backup is put back in its place with a damaged game that
 // the list of slots names, and a second copy starts on it. The first may read there, but changes nothing.
-TEST(SavedGamesFolder, IsLeftAsItIsByACopyThatLostItWhileLoadingOrStartingAGame) {
+TEST_F(SavedGamesFolder, IsLeftAsItIsByACopyThatLostItWhileLoadingOrStartingAGame) {
     namespace fs = std::filesystem;
-    using engine::sdl::Desktop;
-    const TempFolder home;
-    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-    const fs::path saves = home.path() / "quarvelia";
     SaveRoot root = startedGame();
     std::tie(root.GP, root.SLP, root.SL[3]) = std::tuple(3, 3, 200);
     loadsave::SaveFiles backup(saves);
     ASSERT_TRUE(backup.saveSlot(root) && backup.saveRoot(root));
-
-    Desktop desktop("quarvelia");
-    desktop.lockDocumentsDirectory();
-    drive::Headless copy({.dataDir = saves, .scale = 1});
-    SeededDice dice(1);
-    Quarvelia game({copy.stage, copy.audio, desktop}, {}, dice);
+    start();
     copy.wait(700ms);
 
     fs::rename(saves, home.path() / "moved");
     fs::copy(home.path() / "moved", saves);
     std::ofstream(saves / "g3.json") << "[";
-    Desktop other("quarvelia");
+    engine::sdl::Desktop other("quarvelia");
     other.lockDocumentsDirectory();
     const auto before = contentsOf(saves);
 
@@ -269,17 +272,10 @@ TEST(SavedGamesFolder, IsLeftAsItIsByACopyThatLostItWhileLoadingOrStartingAGame)
 }
 
 // Whatever else takes the folder's place while the game runs, the player is told that the folder cannot be written.
-TEST(SavedGamesFolder, ThatGaveWayToWhatCannotBeHeldIsToldAsOneThatCannotBeWritten) {
+TEST_F(SavedGamesFolder, ThatGaveWayToWhatCannotBeHeldIsToldAsOneThatCannotBeWritten) {
     namespace fs = std::filesystem;
-    const TempFolder home;
-    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-    const fs::path saves = home.path() / "quarvelia";
     const fs::path away = home.path() / "away";
-    engine::sdl::Desktop desktop("quarvelia");
-    desktop.lockDocumentsDirectory();
-    drive::Headless headless({.dataDir = saves, .scale = 1});
-    SeededDice dice(1);
-    Quarvelia game({headless.stage, headless.audio, desktop}, {}, dice);
+    start();
 
     const std::pair<const char*, std::function<void()>> replacements[] = {
         {"a link that leads nowhere", [&] { fs::create_symlink(home.path() / "nowhere", saves); }},
@@ -294,14 +290,14 @@ TEST(SavedGamesFolder, ThatGaveWayToWhatCannotBeHeldIsToldAsOneThatCannotBeWritt
         {
             const OrdinaryUser user({home.path()});
             testing::internal::CaptureStderr();
-            EXPECT_FALSE(game.files.saveRoot(game.myData));
+            EXPECT_FALSE(game->files.saveRoot(game->myData));
             testing::internal::GetCapturedStderr();
         }
-        EXPECT_EQ(game.files.failure(), "The game's folder cannot be written");
+        EXPECT_EQ(game->files.failure(), "The game's folder cannot be written");
         EXPECT_FALSE(fs::exists(home.path() / "nowhere"));
         fs::remove_all(saves);
         fs::rename(away, saves);
-        EXPECT_TRUE(game.files.saveRoot(game.myData));
+        EXPECT_TRUE(game->files.saveRoot(game->myData));
     }
 }
 
