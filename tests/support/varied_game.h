@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
-#include <type_traits>
 #include <utility>
 
 #include "core/state/records.h"
+#include "support/store_table.h"
 
 namespace qv::test {
 namespace varied {
@@ -71,9 +71,7 @@ inline void fillShelves(storeRecord& store, int i) {
 
 inline Stores stores() {
     Stores p;
-    const auto set = [&]<typename T>(T storeRecord::*field, const std::type_identity_t<std::array<T, 6>>& values) {
-        for (int i : kStores) p[i].*field = values[i - 1];
-    };
+    const StoreTable set(p);
     using S = storeRecord;
     using enum Owner;
     // clang-format off

@@ -20,6 +20,7 @@
 #include "core/state/game_init.h"
 #include "core/state/loadsave.h"
 #include "core/state/save_json.h"
+#include "support/store_table.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -127,9 +128,7 @@ void fillShelves(storeRecord& store, int i) {
 
 Stores lateStores() {
     Stores p;
-    const auto set = [&]<typename T>(T storeRecord::*field, const std::type_identity_t<std::array<T, 6>>& values) {
-        for (int i : kStores) p[i].*field = values[i - 1];
-    };
+    const test::StoreTable set(p);
     using S = storeRecord;
     using enum Owner;
     // clang-format off
