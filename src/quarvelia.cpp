@@ -24,7 +24,14 @@ loadsave::SaveFiles openSaveFiles(engine::System& system, const Config& config, 
         if (onWrite) onWrite(file);
     };
     files.onLoaded = [&config](const std::string& file) { debugLog(config, "ZUL: FILE LOADED " + file); };
-    files.holdFolder = [&system] { return system.holdDocumentsDirectory(); };
+    files.holdFolder = [&system](const loadsave::OwnFolder& isOwn) {
+        switch (system.holdDocumentsDirectory(isOwn)) {
+            case engine::FolderHold::Held: break;
+            case engine::FolderHold::Taken: return loadsave::FolderHold::Taken;
+            case engine::FolderHold::Replaced: return loadsave::FolderHold::Replaced;
+        }
+        return loadsave::FolderHold::Held;
+    };
     return files;
 }
 

@@ -1,12 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
 
 class Audio;
 class Stage;
+
+// Whether the app may write in its folder, and if not, why.
+enum class FolderHold {
+    Held,
+    // Another copy of the app has held the folder under the name since this one lost its own, which lasts the run.
+    Taken,
+    // What stands under the name is not the app's own folder, and no other copy holds it.
+    Replaced,
+};
+
+// Tells whether a folder found under the name of the app's own is still its own.
+using OwnFolder = std::function<bool(const std::filesystem::path& folder)>;
 
 // The machine that the app runs on.
 class System {
@@ -18,10 +31,11 @@ public:
     virtual std::string platformName() const = 0;
     // The folder for the app's own files.
     virtual std::filesystem::path documentsDirectory() const = 0;
-    // Makes that folder again where it was moved away, and says whether the app may still write there: not while
-    // another copy of the app holds it. Throws std::system_error where no folder can be held under its name, be it
-    // a link that leads nowhere, a file, or a folder that cannot be read.
-    virtual bool holdDocumentsDirectory() = 0;
+    // Makes that folder again where it was moved away, and says whether the app may still write there: not once
+    // another copy of the app has held it, and not where another folder, which `isOwn` does not take for the app's,
+    // stands in its place. Throws std::system_error where no folder can be held under its name, be it a link that
+    // leads nowhere, a file, or a folder that cannot be read.
+    virtual FolderHold holdDocumentsDirectory(const OwnFolder& isOwn) = 0;
 
     // What the platform itself says of its network.
     virtual bool networkIsUp() = 0;

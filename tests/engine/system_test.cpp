@@ -1,7 +1,11 @@
 #include <arpa/inet.h>
+#include <dlfcn.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,7 +19,31 @@
 #include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
-namespace engine::test {
+namespace {
+
+// While it is set, every lock fails as on a file system that cannot lock, as some network ones cannot.
+bool locksAreUnknown = false;
+
+}  // namespace
+
+// Stands in for the C library's, which it calls while locks are known.
+extern "C" int flock(int handle, int operation) noexcept {
+    if (locksAreUnknown) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto next = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return next(handle, operation);
+}
+
+namespace engine {
+
+void PrintTo(FolderHold hold, std::ostream* out) {
+    constexpr const char* kNames[] = {"Held", "Taken", "Replaced"};
+    *out << kNames[static_cast<int>(hold)];
+}
+
+namespace test {
 namespace {
 
 using Services = BareStage;
@@ -41,19 +69,68 @@ TEST(Desktop, ConnectsOnlyWhereSomebodyListens) {
     close(listener);
 }
 
-// The desktop's rules say to ignore a data folder that is not given from the root, and to take the home folder's.
-TEST(Desktop, TakesAnEmptyOrRelativeDataHomeForUnset) {
+void setOrUnset(const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); }
+
+// The desktop's rules say to ignore a data folder that is not given from the root, and to take the home folder's; where
+// the home folder is not given from the root either, the account's own is taken, as the desktop's libraries take it.
+TEST(Desktop, TakesAnEmptyOrRelativeDataHomeOrHomeForUnset) {
     const qv::test::TempFolder home, startedIn;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(startedIn.path());
     setenv("HOME", home.path().c_str(), 1);
     for (const char* dataHome : std::initializer_list<const char*>{"", "rel/xdg", "xdg", "./xdg", nullptr}) {
-        dataHome ? setenv("XDG_DATA_HOME", dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        setOrUnset("XDG_DATA_HOME", dataHome);
         EXPECT_EQ(sdl::Desktop("quarvelia").documentsDirectory(), home.path() / ".local/share/quarvelia/")
             << (dataHome ? dataHome : "unset");
     }
+
+    // The account's home folder is the user's real one, so nothing is made in it here: SDL is only told where it is.
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account && account->pw_dir && account->pw_dir[0] == '/') << "the user's account has no home folder";
+    const std::string accountsData = std::filesystem::path(account->pw_dir) / ".local/share";
+    for (const char* odd : std::initializer_list<const char*>{nullptr, "", "rel"}) {
+        setOrUnset("HOME", odd);
+        unsetenv("XDG_DATA_HOME");
+        const sdl::Desktop desktop("quarvelia");
+        EXPECT_STREQ(std::getenv("XDG_DATA_HOME"), accountsData.c_str()) << "HOME " << (odd ? odd : "unset");
+    }
     EXPECT_TRUE(std::filesystem::is_empty(startedIn.path()));
     std::filesystem::current_path(before);
+}
+
+TEST(Desktop, FindsTheUsersDataOnlyInAFolderGivenFromTheRoot) {
+    struct Case {
+        const char *dataHome, *home, *account;  // null where unset
+        const char* found;                      // null where there is none
+    };
+    const Case cases[] = {
+        {"/data", "/home/ann", "/var/ann", "/data"},
+        {"data", "/home/ann", "/var/ann", "/home/ann/.local/share"},
+        {nullptr, "/home/ann", "", "/home/ann/.local/share"},
+        {nullptr, nullptr, "/var/ann", "/var/ann/.local/share"},
+        {"", "", "/var/ann", "/var/ann/.local/share"},
+        {nullptr, "home/ann", "/var/ann", "/var/ann/.local/share"},
+        {nullptr, nullptr, "", nullptr},
+        {"", "", "", nullptr},
+        {"data", "home/ann", "var/ann", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = testing::PrintToString(std::tuple(c.dataHome, c.home, c.account));
+        const auto find = [&] { return sdl::findDataHome(c.dataHome, c.home, [&] { return std::string(c.account); }); };
+        if (c.found) {
+            EXPECT_EQ(find().string(), c.found) << shown;
+            continue;
+        }
+        try {
+            ADD_FAILURE() << shown << " gives " << find();
+        } catch (const sdl::Refusal& refusal) {
+            EXPECT_EQ(std::pair(refusal.title, refusal.message),
+                      std::pair(std::string("No folder for saved games"),
+                                std::string("The games are saved in the home folder, but no home folder is known for "
+                                            "this user.")))
+                << shown;
+        }
+    }
 }
 
 TEST(Desktop, RefusesAFolderForSavedGamesThatCannotBeMadeOrIsNoFolder) {
@@ -153,28 +230,90 @@ TEST(FolderLock, RefusesAFolderThatCannotBeOpenedAndNamesIt) {
     }
 }
 
-// A sync tool or a file manager moves the folder away while the game runs.
-TEST(FolderLock, IsTakenAgainOnAFolderMadeAgainAndLostToAnotherCopyThatMadeItFirst) {
-    const qv::test::TempFolder parent;
-    const std::filesystem::path folder = parent.path() / "quarvelia";
-    std::filesystem::create_directory(folder);
-    sdl::FolderLock lock(folder);
-    EXPECT_TRUE(lock.hold());
+const OwnFolder kAnyIsOurs = [](const std::filesystem::path&) { return true; };
 
-    std::filesystem::rename(folder, parent.path() / "moved");
-    EXPECT_TRUE(lock.hold());
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
+// A sync tool or a file manager moves the folder away while the game runs.
+TEST(FolderLock, IsTakenAgainOnAFolderMadeAgainButNeverOnceAnotherCopyHasHeldIt) {
+    namespace fs = std::filesystem;
+    const qv::test::TempFolder parent;
+    const fs::path folder = parent.path() / "quarvelia";
+    fs::create_directory(folder);
+    sdl::FolderLock lock(folder);
+    EXPECT_EQ(lock.hold(kAnyIsOurs), FolderHold::Held);
+
+    fs::rename(folder, parent.path() / "moved");
+    EXPECT_EQ(lock.hold(kAnyIsOurs), FolderHold::Held);
+    EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_THROW(sdl::FolderLock{folder}, sdl::Refusal);
     EXPECT_NO_THROW(sdl::FolderLock{parent.path() / "moved"});
 
-    std::filesystem::rename(folder, parent.path() / "moved again");
-    std::filesystem::create_directory(folder);
+    fs::rename(folder, parent.path() / "moved again");
+    fs::create_directory(folder);
     std::optional<sdl::FolderLock> other(folder);
-    EXPECT_FALSE(lock.hold());
-    EXPECT_FALSE(lock.hold());
+    EXPECT_EQ(lock.hold(kAnyIsOurs), FolderHold::Taken);
     other.reset();
-    EXPECT_TRUE(lock.hold());
+    EXPECT_EQ(lock.hold(kAnyIsOurs), FolderHold::Taken) << "once the other copy has closed";
+    EXPECT_NO_THROW(sdl::FolderLock{folder});
+    fs::remove(folder);
+    EXPECT_EQ(lock.hold(kAnyIsOurs), FolderHold::Taken);
+    EXPECT_FALSE(fs::exists(folder)) << "made again";
+}
+
+// What stands in the folder's place is held only where it is judged ours, and it is locked only while it is judged.
+TEST(FolderLock, HoldsAFolderInItsPlaceOnlyWhereItIsJudgedOurs) {
+    namespace fs = std::filesystem;
+    const qv::test::TempFolder parent;
+    const fs::path folder = parent.path() / "quarvelia";
+    const fs::path away = parent.path() / "away";
+    fs::create_directory(folder);
+    sdl::FolderLock lock(folder);
+    fs::rename(folder, away);
+    fs::create_directory(folder);
+
+    bool ours = false;
+    std::vector<fs::path> judged;
+    const OwnFolder isOurs = [&](const fs::path& found) {
+        judged.push_back(found);
+        EXPECT_THROW(sdl::FolderLock{found}, sdl::Refusal) << "no other copy starts on it while it is judged";
+        return ours;
+    };
+    EXPECT_EQ(lock.hold(isOurs), FolderHold::Replaced);
+    EXPECT_NO_THROW(sdl::FolderLock{folder}) << "the folder is left to the copy that it belongs to";
+    EXPECT_THROW(sdl::FolderLock{away}, sdl::Refusal) << "the folder held before is held still";
+
+    fs::rename(folder, parent.path() / "elsewhere");
+    fs::rename(away, folder);
+    EXPECT_EQ(lock.hold(isOurs), FolderHold::Held) << "moved back";
+    EXPECT_EQ(judged, std::vector{folder});
+
+    fs::rename(folder, away);
+    fs::create_directory(folder);
+    ours = true;
+    EXPECT_EQ(lock.hold(isOurs), FolderHold::Held);
     EXPECT_THROW(sdl::FolderLock{folder}, sdl::Refusal);
+    EXPECT_NO_THROW(sdl::FolderLock{away});
+}
+
+// Where the file system cannot lock, the folder is used unlocked, as the game cannot tell whether another copy runs.
+TEST(FolderLock, HoldsAFolderThatCannotBeLockedUnlocked) {
+    namespace fs = std::filesystem;
+    const qv::test::TempFolder parent;
+    const fs::path folder = parent.path() / "quarvelia";
+    fs::create_directory(folder);
+    struct Unknown {
+        Unknown() { locksAreUnknown = true; }
+        ~Unknown() { locksAreUnknown = false; }
+    };
+    std::optional<sdl::FolderLock> lock;
+    {
+        const Unknown locks;
+        ASSERT_NO_THROW(lock.emplace(folder));
+        EXPECT_NO_THROW(sdl::FolderLock{folder});
+        fs::rename(folder, parent.path() / "moved");
+        EXPECT_EQ(lock->hold(kAnyIsOurs), FolderHold::Held);
+        EXPECT_EQ(lock->hold(kAnyIsOurs), FolderHold::Held);
+    }
+    EXPECT_NO_THROW(sdl::FolderLock{folder}) << "it was never locked";
 }
 
 // Nothing that stands under the folder's name in its place can be held, and nothing is made where a link leads.
@@ -198,13 +337,13 @@ TEST(FolderLock, HoldsNothingThatStandsInTheFoldersPlaceAndCannotBeOpened) {
         replace();
         {
             const qv::test::OrdinaryUser user({parent.path()});
-            EXPECT_THROW(lock.hold(), std::system_error) << kind;
+            EXPECT_THROW(lock.hold(kAnyIsOurs), std::system_error) << kind;
         }
         EXPECT_FALSE(fs::exists(parent.path() / "nowhere")) << kind;
         EXPECT_THROW(sdl::FolderLock{away}, sdl::Refusal) << kind << ": the folder held before is let go";
         fs::remove(folder);
         fs::rename(away, folder);
-        EXPECT_TRUE(lock.hold()) << kind;
+        EXPECT_EQ(lock.hold(kAnyIsOurs), FolderHold::Held) << kind;
     }
 }
 
@@ -233,4 +372,5 @@ TEST_F(Services, WithoutAnAudioDeviceAllIsSilent) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace test
+}  // namespace engine

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/sdl/desktop.h"
+#include "engine/sdl/folder_lock.h"
 #include "engine/sdl/refusal.h"
 #include "support/full_disk.h"
 #include "support/ordinary_user.h"
@@ -202,30 +203,19 @@ protected:
     std::optional<Quarvelia> game;
 };
 
-// A sync tool or a file manager moves the folder away while the game runs, and another copy may start meanwhile.
-TEST_F(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNotWrittenWhileAnotherCopyHoldsIt) {
-    namespace fs = std::filesystem;
-    using engine::sdl::Desktop;
-    start();
-
-    fs::rename(saves, home.path() / "moved");
-    EXPECT_TRUE(game->files.saveRoot(game->myData));
-    EXPECT_TRUE(fs::exists(saves / "data.json"));
-    EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
-
-    fs::rename(saves, home.path() / "moved again");
-    {
-        Desktop other("quarvelia");
-        other.lockDocumentsDirectory();
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(game->files.saveRoot(game->myData));
-        testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(fs::is_empty(saves));
-        EXPECT_EQ(game->files.failure(), "Another copy of the game now uses its folder");
+// Another copy of the game, started on the same folder of saved games, which it holds while it lives. Starting, it
+// writes its own list of slots, settings and scores there.
+struct AnotherCopy {
+    explicit AnotherCopy(const std::filesystem::path& saves) : copy({.dataDir = saves, .scale = 1}) {
+        desktop.lockDocumentsDirectory();
+        game.emplace(engine::Platform{copy.stage, copy.audio, desktop}, Config{}, dice);
     }
-    EXPECT_TRUE(game->files.saveRoot(game->myData));
-    EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
-}
+
+    engine::sdl::Desktop desktop{"quarvelia"};
+    drive::Headless copy;
+    SeededDice dice{2};
+    std::optional<Quarvelia> game;
+};
 
 // Each file in the folder by its name, with a digest of its text that is short enough to read in a failure.
 std::map<std::string, std::size_t> contentsOf(const std::filesystem::path& folder) {
@@ -236,6 +226,76 @@ std::map<std::string, std::size_t> contentsOf(const std::filesystem::path& folde
         found[entry.path().filename()] = std::hash<std::string>()(text.str());
     }
     return found;
+}
+
+// A sync tool or a file manager moves the folder away while the game runs, and another copy may start meanwhile.
+TEST_F(SavedGamesFolder, IsLockedAgainWhenMadeAgainAndNeverWrittenOnceAnotherCopyHasHeldIt) {
+    namespace fs = std::filesystem;
+    using engine::sdl::Desktop;
+    start();
+
+    fs::rename(saves, home.path() / "moved");
+    EXPECT_TRUE(game->files.saveRoot(game->myData));
+    EXPECT_TRUE(fs::exists(saves / "data.json"));
+    EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
+
+    // As the player has it back from a backup of what was last saved.
+    fs::rename(saves, home.path() / "copied");
+    fs::copy(home.path() / "copied", saves);
+    EXPECT_TRUE(game->files.saveRoot(game->myData));
+    EXPECT_THROW(Desktop("quarvelia").lockDocumentsDirectory(), engine::sdl::Refusal);
+
+    fs::rename(saves, home.path() / "moved again");
+    std::map<std::string, std::size_t> theirs;
+    testing::internal::CaptureStderr();
+    {
+        const AnotherCopy other(saves);
+        theirs = contentsOf(saves);
+        EXPECT_FALSE(game->files.saveRoot(game->myData));
+        EXPECT_EQ(game->files.failure(), "Another copy of the game now uses its folder");
+    }
+    EXPECT_FALSE(game->files.saveRoot(game->myData) || game->files.saveSlot(game->myData))
+        << "once the other copy has closed";
+    EXPECT_EQ(game->files.failure(), "Another copy of the game now uses its folder");
+    EXPECT_EQ(contentsOf(saves), theirs);
+    EXPECT_NO_THROW(Desktop("quarvelia").lockDocumentsDirectory()) << "the other copy can start on it again";
+
+    fs::remove_all(saves);
+    EXPECT_FALSE(game->files.saveRoot(game->myData));
+    EXPECT_FALSE(fs::exists(saves)) << "made again";
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("another copy"));
+}
+
+// Another copy started on the folder made anew, and closed again, before this one came to save. Its saves are neither
+// written over nor tidied, and the folder is left to it, until this copy's own folder is back.
+TEST_F(SavedGamesFolder, IsNotWrittenWhereAnotherCopyLeftItsSavesInItsPlace) {
+    namespace fs = std::filesystem;
+    const fs::path away = home.path() / "away";
+    start();
+    copy.wait(700ms);
+    fs::rename(saves, away);
+    AnotherCopy{saves};
+    const auto theirs = contentsOf(saves);
+    ASSERT_NE(theirs.at("data.json"), contentsOf(away).at("data.json"));
+
+    testing::internal::CaptureStderr();
+    for (const char* control : {"PLAY GAME", "character1"}) {
+        EXPECT_TRUE(copy.tryPress(control)) << control;
+        copy.wait(700ms);
+    }
+    std::vector<std::string> texts;
+    for (const drive::SeenText& seen : drive::lookAt(copy.stage).texts) texts.push_back(seen.text);
+    EXPECT_THAT(texts, Contains(HasSubstr("saved.\nThe game's folder was replaced by another.")));
+    EXPECT_FALSE(game->files.saveSlot(game->myData) || game->files.saveRoot(game->myData));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("saves that this copy did not write"));
+    EXPECT_EQ(contentsOf(saves), theirs);
+    EXPECT_NO_THROW(engine::sdl::Desktop("quarvelia").lockDocumentsDirectory()) << "the folder is left to the other";
+    EXPECT_THROW(engine::sdl::FolderLock{away}, engine::sdl::Refusal) << "the folder held before is held still";
+
+    fs::rename(saves, home.path() / "theirs");
+    fs::rename(away, saves);
+    EXPECT_TRUE(game->files.saveSlot(game->myData) && game->files.saveRoot(game->myData));
+    EXPECT_THAT(copy.errors, IsEmpty());
 }
 
 // The folder is moved away while a copy waits on the title, a backup is put back in its place with a damaged game that

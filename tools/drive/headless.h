@@ -54,7 +54,7 @@ public:
     std::string platformName() const override { return options_.flavour == Flavour::Android ? "Android" : "Other"; }
     std::filesystem::path documentsDirectory() const override { return options_.dataDir; }
     // The driver locks no folder, and the save files make it again themselves.
-    bool holdDocumentsDirectory() override { return true; }
+    engine::FolderHold holdDocumentsDirectory(const engine::OwnFolder&) override { return engine::FolderHold::Held; }
 
     bool networkIsUp() override { return !options_.offline; }
     bool canConnect(const std::string&, int) override { return !options_.offline; }

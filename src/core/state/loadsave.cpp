@@ -27,6 +27,12 @@ struct FolderTaken : std::runtime_error {
     FolderTaken() : std::runtime_error("another copy of the game holds the folder") {}
 };
 
+struct FolderReplaced : std::runtime_error {
+    FolderReplaced() : std::runtime_error("the folder in its place holds saves that this copy did not write") {}
+};
+
+std::size_t digest(const std::string& text) { return std::hash<std::string>()(text); }
+
 std::string inPlayersWords(std::error_code fault) {
     switch (fault.value()) {
         case ENOSPC:
@@ -78,9 +84,12 @@ std::string readText(const fs::path& file) {
 }
 
 template <typename Record>
-std::optional<Record> loadTable(const fs::path& file, Record (&parse)(std::string_view)) {
+std::optional<Record> loadTable(const fs::path& file, Record (&parse)(std::string_view),
+                                std::optional<std::size_t>* digestOfText = nullptr) {
     try {
-        return parse(readText(file));
+        const std::string text = readText(file);
+        if (digestOfText) *digestOfText = digest(text);
+        return parse(text);
     } catch (const std::runtime_error& fault) {
         complain("use", file, fault.what());
         return std::nullopt;
@@ -144,6 +153,9 @@ bool SaveFiles::attempt(const fs::path& file, const std::function<void()>& move,
     } catch (const FolderTaken& fault) {
         complain(action, file, fault.what());
         failure_ = "Another copy of the game now uses its folder";
+    } catch (const FolderReplaced& fault) {
+        complain(action, file, fault.what());
+        failure_ = "The game's folder was replaced by another";
     } catch (const std::exception& fault) {
         complain(action, file, fault.what());
         failure_ = "A figure of this game is beyond what can be kept";
@@ -166,7 +178,26 @@ void SaveFiles::makeWayFor(const fs::path& file) {
 }
 
 void SaveFiles::claimFolder() const {
-    if (holdFolder && !holdFolder()) throw FolderTaken();
+    if (!holdFolder) return;
+    switch (holdFolder([this](const fs::path& folder) { return isOwnFolder(folder); })) {
+        case FolderHold::Held: return;
+        case FolderHold::Taken: throw FolderTaken();
+        case FolderHold::Replaced: throw FolderReplaced();
+    }
+}
+
+// Saves that this copy did not write are never written over: a "data.json" that is not ours is enough to tell, as it
+// is written at every start.
+bool SaveFiles::isOwnFolder(const fs::path& folder) const {
+    const fs::path file = folder / kRootName;
+    std::error_code unknown;
+    const fs::file_type type = fs::symlink_status(file, unknown).type();
+    if (type == fs::file_type::not_found) return true;
+    try {
+        return type == fs::file_type::regular && rootDigest_ == digest(readText(file));
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 // Loading finishes or takes back what a save left unfinished and sets damaged files aside, and a new game keeps what
@@ -198,8 +229,10 @@ bool SaveFiles::saveRoot(const SaveRoot& myData) {
     if (!attempt(file.path(), [&] { claimFolder(); })) return false;
     const auto saveTable = [&] {
         makeWayFor(file.path());
-        file.stage(rootText(myData));
+        const std::string text = rootText(myData);
+        file.stage(text);
         file.commit();
+        rootDigest_ = digest(text);
     };
     if (!attempt(file.path(), saveTable)) {
         quietly([&] { file.discard(); });
@@ -266,7 +299,7 @@ void SaveFiles::keepSlot(int slot) {
 FoundRoot SaveFiles::loadRoot() {
     const fs::path file = folder_ / kRootName;
     if (!isThere(file)) return {};
-    std::optional<FoundRoot> found = loadTable(file, parseRoot);
+    std::optional<FoundRoot> found = loadTable(file, parseRoot, &rootDigest_);
     if (found && !found->damage.empty()) complain("use", file, found->damage);
     if ((!found || !found->damage.empty()) && mayTidy()) keep(file);
     if (!found) return {};

@@ -26,6 +26,16 @@ struct FoundRoot {
     std::string damage;          // what is wrong with the unusable ones
 };
 
+// Whether this copy of the game may write in its folder, and if not, why.
+enum class FolderHold {
+    Held,
+    Taken,     // by another copy, now or since this one lost its folder
+    Replaced,  // by a folder that is not this copy's, and that no copy holds
+};
+
+// Tells whether a folder found in the place of the game's folder is still the game's.
+using OwnFolder = std::function<bool(const std::filesystem::path& folder)>;
+
 // A write that fails never harms the file that it would replace. Whatever goes wrong is told in one line on stderr. A
 // file that cannot be used is kept as "<name>.bad", and until that has worked nothing is written over it.
 class SaveFiles {
@@ -35,8 +45,8 @@ public:
     bool saveRoot(const SaveRoot& myData);
     // Stamps the open game with today's date and writes it to the open slot, both files or neither.
     bool saveSlot(SaveRoot& myData);
-    // Nothing when a file is missing or unusable. Where another copy holds the folder, the slot is read as it stands
-    // and the folder left as it is.
+    // Nothing when a file is missing or unusable. Where this copy may not change the folder, the slot is read as it
+    // stands and the folder left as it is.
     std::optional<SavedGame> loadSlot(int slot);
     // Keeps a slot's files as for unusable ones, before a new game takes the slot.
     void keepSlot(int slot);
@@ -47,13 +57,17 @@ public:
     // empty while none has.
     const std::string& failure() const { return failure_; }
 
+    // A folder without a "data.json", or with the one that this copy last wrote or read, is its own still: it is where
+    // the folder was moved back, or a copy of it. Any other was left by another copy, or put back from elsewhere.
+    bool isOwnFolder(const std::filesystem::path& folder) const;
+
     // Told the name of each file that was written or read.
     std::function<void(const std::string&)> onSaved;
     std::function<void(const std::string&)> onLoaded;
     // Asked before each save, on each load of a slot, and before anything else changes the folder, whether this copy
-    // of the game still holds it, which it makes again where it is gone. Nothing is written, moved or made there while
-    // another copy holds it, or where it throws.
-    std::function<bool()> holdFolder;
+    // of the game still holds it, which it makes again where it is gone; it is handed `isOwnFolder` to judge a folder
+    // found in its place. Nothing is written, moved or made there unless it is held, nor where it throws.
+    std::function<FolderHold(const OwnFolder& isOwn)> holdFolder;
     // Told when a load or a keeping left the folder as it was, as it may not change it.
     std::function<void()> onHeldBack;
 
@@ -69,6 +83,7 @@ private:
     std::string failure_;
     std::set<std::filesystem::path> unkept_;  // unusable files that could be neither copied nor moved
     std::optional<SavedGame> keptGame_;       // the latest copy of the open game that could be written
+    std::optional<std::size_t> rootDigest_;   // of the "data.json" that was last written or read
 };
 
 }  // namespace qv::loadsave

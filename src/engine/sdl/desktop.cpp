@@ -4,10 +4,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <future>
 #include <stdexcept>
@@ -29,12 +31,20 @@ std::filesystem::path takePath(char* text, const char* doing) {
     return path;
 }
 
-// Where SDL makes the folder for an app's saved games on this desktop, to name it to the player.
-std::string prefFolder(const std::string& app) {
-    const char* data = SDL_getenv("XDG_DATA_HOME");
-    if (data) return (std::filesystem::path(data) / app).string();
-    const char* home = SDL_getenv("HOME");
-    return (std::filesystem::path(home ? home : "") / ".local/share" / app).string();
+bool isFromTheRoot(const char* folder) { return folder && std::filesystem::path(folder).is_absolute(); }
+
+// The home folder that the system's list of accounts gives the user, as the desktop's own libraries find it where HOME
+// is not set; empty where there is none.
+std::string homeOfTheAccount() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buffer(suggested > 0 ? suggested : 1024, '\0');
+    passwd account{};
+    passwd* found = nullptr;
+    int fault = 0;
+    while ((fault = getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found)) == ERANGE) {
+        buffer.resize(2 * buffer.size());
+    }
+    return fault == 0 && found && found->pw_dir ? found->pw_dir : "";
 }
 
 bool connectsTo(const addrinfo& address) {
@@ -60,11 +70,12 @@ bool connectsTo(const std::string& host, int port) {
 
 }  // namespace
 
-Desktop::Desktop(std::string appName) : appName_(std::move(appName)) {
-    // The desktop's rules say to ignore a data folder that is empty or relative, but SDL would take it as it stands: an
-    // empty one for the root folder, a relative one under whatever folder the game was started from.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && std::filesystem::path(dataHome).is_relative()) unsetenv("XDG_DATA_HOME");
+// SDL takes XDG_DATA_HOME and HOME as they stand, so it is handed the folder found here, and never makes one at the
+// root or under the folder that the game was started from.
+Desktop::Desktop(std::string appName)
+    : appName_(std::move(appName)),
+      dataHome_(findDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), homeOfTheAccount)) {
+    setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
 }
 
 std::string Desktop::model() const {
@@ -83,12 +94,14 @@ std::filesystem::path Desktop::documentsDirectory() const {
     const std::string fault = made ? std::string("something else stands at ") + made : SDL_GetError();
     SDL_free(made);
     throw Refusal("cannot make the folder for saved games: " + fault, "No folder for saved games",
-                  "The games are saved in " + prefFolder(appName_) + ", but that folder cannot be made.");
+                  "The games are saved in " + (dataHome_ / appName_).string() + ", but that folder cannot be made.");
 }
 
 void Desktop::lockDocumentsDirectory() { lock_.emplace(documentsDirectory()); }
 
-bool Desktop::holdDocumentsDirectory() { return !lock_ || lock_->hold(); }
+FolderHold Desktop::holdDocumentsDirectory(const OwnFolder& isOwn) {
+    return lock_ ? lock_->hold(isOwn) : FolderHold::Held;
+}
 
 bool Desktop::networkIsUp() {
     ifaddrs* interfaces = nullptr;
@@ -116,6 +129,21 @@ void Desktop::requestExit() { requestQuit(); }
 void requestQuit() {
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
+}
+
+// The desktop's rules say to ignore a data folder that is empty or relative, and the home folder is as much in doubt:
+// an empty one would lead to the root folder, a relative one under whatever folder the game was started from.
+std::filesystem::path findDataHome(const char* dataHome, const char* home,
+                                   const std::function<std::string()>& accountHome) {
+    if (isFromTheRoot(dataHome)) return dataHome;
+    if (isFromTheRoot(home)) return std::filesystem::path(home) / ".local/share";
+    const std::string own = accountHome();
+    if (isFromTheRoot(own.c_str())) return std::filesystem::path(own) / ".local/share";
+    throw Refusal("cannot find the folder for saved games: HOME is " +
+                      (home ? "\"" + std::string(home) + '"' : "unset") + ", and the user's account " +
+                      (own.empty() ? "names no home folder" : "names " + own),
+                  "No folder for saved games",
+                  "The games are saved in the home folder, but no home folder is known for this user.");
 }
 
 std::filesystem::path findAssets(const std::string& appName, const std::string& landmark) {

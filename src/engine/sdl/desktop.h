@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/sdl/folder_lock.h"
@@ -10,7 +11,7 @@ namespace engine::sdl {
 // The system services of a desktop machine.
 class Desktop : public System {
 public:
-    // The name is that of the app's folder among the user's data.
+    // The name is that of the app's folder among the user's data. Throws a Refusal where no home folder is known.
     explicit Desktop(std::string appName);
 
     bool isSimulator() const override { return false; }
@@ -21,7 +22,7 @@ public:
     std::filesystem::path documentsDirectory() const override;
     // Keeps other copies of the app out of that folder from now on. Throws a Refusal when one is already in it.
     void lockDocumentsDirectory();
-    bool holdDocumentsDirectory() override;
+    FolderHold holdDocumentsDirectory(const OwnFolder& isOwn) override;
 
     bool networkIsUp() override;
     bool canConnect(const std::string& host, int port) override;
@@ -30,8 +31,15 @@ public:
 
 private:
     std::string appName_;
+    std::filesystem::path dataHome_;
     std::optional<FolderLock> lock_;
 };
+
+// Where the desktop keeps the user's data: XDG_DATA_HOME, or else ".local/share" in the home folder, which is HOME, or
+// else the account's own. Each is taken only where it is given from the root. Both variables are null where unset.
+// Throws a Refusal that says so where no home folder is.
+std::filesystem::path findDataHome(const char* dataHome, const char* home,
+                                   const std::function<std::string()>& accountHome);
 
 // Has the window's loop return, as closing the window does.
 void requestQuit();

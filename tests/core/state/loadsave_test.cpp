@@ -302,13 +302,22 @@ TEST_F(Saves, TellEachFailureByItsTrueCause) {
          "An earlier save is in the way and cannot be set aside", "g1.json.tmp is in the way"},
         {"another copy in the folder",
          [&] {
-             files.holdFolder = [] { return false; };
+             files.holdFolder = [](const loadsave::OwnFolder&) { return loadsave::FolderHold::Taken; };
              files.saveRoot(myData);
              const std::string told = saveSlot();
              files.holdFolder = nullptr;
              return told;
          },
          "Another copy of the game now uses its folder", "another copy"},
+        {"a folder in its place that is not ours",
+         [&] {
+             files.holdFolder = [](const loadsave::OwnFolder&) { return loadsave::FolderHold::Replaced; };
+             files.saveRoot(myData);
+             const std::string told = saveSlot();
+             files.holdFolder = nullptr;
+             return told;
+         },
+         "The game's folder was replaced by another", "saves that this copy did not write"},
     };
     std::vector<std::string> notBroughtAbout;
     const auto entries = [&] { return std::distance(fs::directory_iterator(folder.path()), {}); };
@@ -371,10 +380,15 @@ TEST_F(Saves, AreNeitherTidiedNorKeptInAFolderThatThisCopyNoLongerHolds) {
         {"a damaged root set aside", [&] { edit("data.json", "/TP", "null"); },
          [&] { EXPECT_FALSE(files.loadRoot().keys.contains("TP")); }},
     };
-    const std::tuple<std::string, std::function<bool()>, std::string> holders[] = {
-        {"another copy", [] { return false; }, "Another copy of the game now uses its folder"},
+    using loadsave::FolderHold;
+    const std::tuple<std::string, std::function<FolderHold(const loadsave::OwnFolder&)>, std::string> holders[] = {
+        {"another copy", [](const auto&) { return FolderHold::Taken; }, "Another copy of the game now uses its folder"},
+        {"a folder that is not ours", [](const auto&) { return FolderHold::Replaced; },
+         "The game's folder was replaced by another"},
         {"a link that leads nowhere",
-         []() -> bool { throw std::system_error(ENOENT, std::generic_category(), "cannot open the folder"); },
+         [](const auto&) -> FolderHold {
+             throw std::system_error(ENOENT, std::generic_category(), "cannot open the folder");
+         },
          "The game's folder cannot be written"},
     };
     for (const auto& [holder, holdFolder, told] : holders) {
@@ -397,6 +411,57 @@ TEST_F(Saves, AreNeitherTidiedNorKeptInAFolderThatThisCopyNoLongerHolds) {
             ASSERT_TRUE(files.saveSlot(myData) && files.saveRoot(myData));
         }
     }
+}
+
+// What stands in the folder's place is ours where it is the folder moved back or a copy of it. Any other save root was
+// written by another copy, or put back from an older backup, and this copy would write over the saves beside it.
+TEST_F(Saves, TakeAFolderInTheirPlaceForTheirOwnByTheSaveRootLastWrittenOrRead) {
+    const test::TempFolder found;
+    const fs::path root = found.path() / "data.json";
+    const std::string written = read("data.json");
+    SaveRoot theirs = myData;
+    theirs.GP = 9;
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {"an empty folder", [] { return true; }},
+        {"a copy of the folder",
+         [&] {
+             fs::copy(folder.path(), found.path());
+             return true;
+         }},
+        {"a save root that another copy wrote",
+         [&] {
+             loadsave::SaveFiles(found.path()).saveRoot(theirs);
+             return false;
+         }},
+        {"a save root with a space more",
+         [&] {
+             std::ofstream(root) << written << ' ';
+             return false;
+         }},
+        {"a folder under the save root's name",
+         [&] {
+             fs::create_directory(root);
+             return false;
+         }},
+        {"the save root that was read last, which another copy wrote",
+         [&] {
+             loadsave::SaveFiles(folder.path()).saveRoot(theirs);
+             files.loadRoot();
+             fs::copy(path("data.json"), root);
+             return true;
+         }},
+        {"the save root that was written before it",
+         [&] {
+             std::ofstream(root) << written;
+             return false;
+         }},
+    };
+    for (const auto& [kind, leave] : cases) {
+        fs::remove_all(root);
+        const bool ours = leave();
+        EXPECT_EQ(files.isOwnFolder(found.path()), ours) << kind;
+    }
+    EXPECT_FALSE(loadsave::SaveFiles(folder.path()).isOwnFolder(found.path())) << "by a copy that has read none";
 }
 
 TEST_F(Saves, AreNotReplacedByOneThatCouldNotBeLoaded) {
