@@ -27,7 +27,7 @@ void play(const std::filesystem::path& assets) {
 
     qv::SeededDice dice(std::time(nullptr));
     qv::Quarvelia game({stage, mixer, desktop}, qv::Config{.isReleaseBuild = !QUARVELIA_DEBUG_LOG}, dice);
-    window.run(stage);
+    window.run(stage, [&mixer] { mixer.tend(); });
     game.myApp.scenes.willExit();
 }
 

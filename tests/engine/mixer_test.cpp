@@ -1,4 +1,5 @@
 // The mixer as the player hears it: what SDL_mixer hands the audio device, caught after the mix.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
@@ -34,6 +35,21 @@ constexpr int kThemeLevel = 2068;
 // From one sample to the next, the most that a fade or a fall may change; a cut at the theme's level is 2068.
 constexpr int kSmoothStep = 64;
 
+// How the device asks for its chunks: in time, or only every so many milliseconds, as a slow or bursty device does.
+struct Pace {
+    std::string name;
+    int delay = 0;  // between two chunks, in milliseconds; 0 for the device's own time
+};
+void PrintTo(const Pace& pace, std::ostream* out) { *out << pace.name; }
+const Pace kInTime{"in time"};
+const Pace kSlow{"slow", 60};
+
+bool openOn(const Pace& pace) {
+    if (pace.delay == 0) return setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
+    return setenv("SDL_AUDIODRIVER", "disk", 1) == 0 && setenv("SDL_DISKAUDIOFILE", "/dev/null", 1) == 0 &&
+           setenv("SDL_DISKAUDIODELAY", std::to_string(pace.delay).c_str(), 1) == 0;
+}
+
 // The samples of so many milliseconds, stereo.
 constexpr std::ptrdiff_t samplesIn(std::chrono::milliseconds time) { return 2 * kRate * time.count() / 1000; }
 
@@ -44,7 +60,7 @@ void writeFlatWav(const std::filesystem::path& file, std::chrono::milliseconds l
 
 class Mixing : public testing::Test {
 protected:
-    Mixing() {
+    explicit Mixing(const Pace& pace = kInTime) : pace_(pace), device_(openOn(pace)) {
         writeFlatWav(folder.path() / "short.wav", 2s);
         writeFlatWav(folder.path() / "long.wav", 4s);
         effect = mixer.loadSound("short.wav");
@@ -60,10 +76,27 @@ protected:
         heard.samples.insert(heard.samples.end(), samples, samples + bytes / 2);
     }
 
+    // The game's loop meanwhile: it sleeps until an event comes or the next frame is due, and tends the mixer. On a
+    // screen that stands still no frame is due.
+    void turnFor(std::chrono::milliseconds time, std::chrono::milliseconds frame = 17ms) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        for (auto now = end - time; now < end; now = std::chrono::steady_clock::now()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, frame).count()));
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+            }
+            if (open_) open_->tend();
+        }
+    }
+    // Until so many samples have been mixed since the last forget(), however slow the device.
+    void turnUntilHeard(std::ptrdiff_t samples) {
+        while (std::ssize(heardSoFar()) < samples) turnFor(5ms);
+    }
+
     // Every sample mixed from now on, at the device's pace, until the time has passed.
     std::vector<int> listenFor(std::chrono::milliseconds time) {
         forget();
-        std::this_thread::sleep_for(time);
+        turnFor(time);
         const std::scoped_lock lock(heard_.lock);
         return {heard_.samples.begin(), heard_.samples.end()};
     }
@@ -126,7 +159,8 @@ protected:
         std::vector<std::int16_t> samples;
     };
 
-    const bool dummyDevice_ = setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
+    const Pace pace_;
+    const bool device_;
     qv::test::TempFolder folder;
     std::optional<sdl::Mixer> open_{std::in_place, folder.path()};
     sdl::Mixer& mixer = *open_;
@@ -139,6 +173,7 @@ TEST_F(Mixing, EffectsAndMusicPlayAtTheVolume) {
     ASSERT_TRUE(effect && music);
     for (const double volume : {1.0, 0.5, 0.2}) {
         mixer.setVolume(volume);
+        turnFor(60ms);  // as the level moves there
         mixer.play(effect, {});
         EXPECT_EQ(loudestFor(150ms), atVolume(volume)) << "effect at " << volume;
         Mix_HaltChannel(-1);
@@ -152,8 +187,39 @@ TEST_F(Mixing, EffectsAndMusicPlayAtTheVolume) {
     mixer.play(effect, {.loop = true});
     mixer.play(music, {.loop = true});
     mixer.setVolume(0.5);
-    std::this_thread::sleep_for(50ms);
+    turnFor(60ms);
     EXPECT_EQ(loudestFor(100ms), 2 * atVolume(0.5));
+}
+
+// The volume keys move the level by a tenth, sample by sample over some milliseconds, for the music and the effects
+// alike, so that neither a step nor the last one down to nothing ticks.
+TEST_F(Mixing, TheVolumeMovesToItsNewLevelSampleBySample) {
+    writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
+    const int atATenth = kThemeLevel * 13 / 128;  // -44 dBFS
+    for (const auto& [what, sound] :
+         {std::pair{"the music", mixer.loadStream("theme.wav")}, {"an effect", mixer.loadSound("theme.wav")}}) {
+        mixer.setVolume(0.2);
+        mixer.play(sound, {.loop = true});
+        turnFor(100ms);
+        forget();
+        mixer.setVolume(0.1);
+        turnFor(100ms);
+        mixer.setVolume(0);
+        turnFor(100ms);
+        const std::vector<int> heard = heardSoFar();
+        for (const int side : {0, 1}) {
+            const std::string where = std::string(what) + " on side " + std::to_string(side);
+            const std::vector<int> one = channelOf(heard, side);
+            EXPECT_LE(largestStep(one), 2) << where;
+            const auto between =
+                std::ranges::count_if(one, [&](int sample) { return 0 < sample && sample < atATenth; });
+            EXPECT_GE(between, samplesIn(5ms) / 2) << where << ": the samples on the way from a tenth to nothing";
+            EXPECT_LT(endOf(one, 1), -50) << where;
+            EXPECT_EQ(one.back(), 0) << where;
+        }
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
 }
 
 TEST_F(Mixing, EffectsTakeAFreeChannelEachAndANumberedChannelDropsWhatItPlayed) {
@@ -187,14 +253,29 @@ TEST_F(Mixing, StoppingFadesOutInAFractionOfASecond) {
     EXPECT_GT(loudest({fading.begin(), at(40)}), kLevel);
     EXPECT_LT(loudest({at(100), at(150)}), 2 * kLevel * 3 / 4);
     EXPECT_EQ(loudest({at(400), fading.end()}), 0);
+
+    // Stopped again as it fades, as going from the map into the store does, it fades on from where it stood.
+    mixer.play(effect, {.loop = true});
+    mixer.play(music, {.loop = true});
+    turnFor(100ms);
+    forget();
+    mixer.stop();
+    turnFor(100ms);
+    mixer.stop();
+    turnFor(300ms);
+    for (const int side : {0, 1}) {
+        const std::vector<int> one = channelOf(heardSoFar(), side);
+        EXPECT_TRUE(std::ranges::is_sorted(one, std::ranges::greater{})) << "the level rises again on side " << side;
+        EXPECT_EQ(one.back(), 0) << side;
+    }
 }
 
 TEST_F(Mixing, AVolumeSetWhileEffectsFadeOutHoldsForTheNext) {
     for (int i = 0; i < 3; ++i) mixer.play(effect, {.loop = true});
-    std::this_thread::sleep_for(50ms);
+    turnFor(50ms);
     mixer.stop();
     mixer.setVolume(0.5);
-    std::this_thread::sleep_for(300ms);
+    turnFor(300ms);
 
     for (int i = 0; i < 3; ++i) mixer.play(effect, {});
     EXPECT_EQ(loudestFor(100ms), 3 * atVolume(0.5));
@@ -215,7 +296,7 @@ TEST_F(Mixing, AFadeEndsInSilenceWithoutACut) {
     };
     const auto fade = [&](const std::string& what, SoundHandle sound, const std::function<void()>& fadeOut) {
         mixer.play(sound, {.loop = true});
-        std::this_thread::sleep_for(50ms);
+        turnFor(50ms);
         fadeOut();
         const std::vector<int> fading = listenFor(400ms);
         Fade heard;
@@ -238,7 +319,7 @@ TEST_F(Mixing, AFadeEndsInSilenceWithoutACut) {
 
 TEST_F(Mixing, AnEffectThatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
     mixer.play(music, {.loop = true});
-    std::this_thread::sleep_for(50ms);
+    turnFor(50ms);
     mixer.stop();
 
     const auto start = std::chrono::steady_clock::now();
@@ -250,9 +331,19 @@ TEST_F(Mixing, AnEffectThatStartsAsTheOldFadesOutStartsAtOnceAndWhole) {
     EXPECT_EQ(loudest({heard.end() - samplesIn(100ms), heard.end()}), kLevel);
 }
 
+// The same on a device that keeps time and on one that asks for a chunk only every 60 ms.
+class MixingAtPace : public Mixing, public testing::WithParamInterface<Pace> {
+protected:
+    MixingAtPace() : Mixing(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, MixingAtPace, testing::Values(kInTime, kSlow),
+                         [](const testing::TestParamInfo<Pace>& info) { return info.param.delay ? "Slow" : "InTime"; });
+
 // Music has one place, so music that starts while other music sounds follows it once the old has fallen silent:
-// without a cut, within 30 ms of where a cut would have started it, and from its first sample.
-TEST_F(Mixing, MusicThatReplacesMusicFollowsItsFallToSilence) {
+// without a cut, with the chunk after the one that would have cut, and from its first sample. The game's loop goes on
+// meanwhile, however long the device takes for its next chunk.
+TEST_P(MixingAtPace, MusicThatReplacesMusicFollowsItsFallToSilence) {
     // Marked at its start, so that where it starts over shows.
     std::vector<std::int16_t> marked(samplesIn(50ms), kLevel);
     marked.resize(marked.size() + samplesIn(1s), kThemeLevel);
@@ -277,16 +368,18 @@ TEST_F(Mixing, MusicThatReplacesMusicFollowsItsFallToSilence) {
     for (const Change& change : changes) {
         mixer.play(theme, {.loop = true});
         if (change.beside) mixer.play(effect, {.loop = true});
-        std::this_thread::sleep_for(100ms);
+        forget();
+        turnUntilHeard(samplesIn(100ms));
         if (change.fadingOut) mixer.stop();
         forget();
-        std::this_thread::sleep_for(30ms + change.phase);
+        turnFor(30ms + change.phase);
         // A cut would start the new music with the next chunk that the device asks for, which begins here.
         const auto cutAt = std::ssize(heardSoFar()) / 2;
         const auto start = std::chrono::steady_clock::now();
         mixer.play(change.next, {.channel = 1, .loop = true});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << change.name;
-        std::this_thread::sleep_for(300ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5ms) << change.name << ": the game's thread waited";
+        turnFor(250ms, 250ms);  // on a screen that stands still
+        turnUntilHeard(2 * (cutAt + 6 * kChunk));
         const std::vector<int> heard = heardSoFar();
 
         for (const int side : {0, 1}) {
@@ -302,7 +395,7 @@ TEST_F(Mixing, MusicThatReplacesMusicFollowsItsFallToSilence) {
             const auto silent = std::find(one.begin() + fell, began, 0);
 
             EXPECT_LE(silent - one.begin() - fell, 25 * kMs) << where << ": the fall to silence";
-            EXPECT_LE(began - one.begin() - cutAt, 30 * kMs) << where << ": the new music's start after a cut's";
+            EXPECT_LE(began - one.begin() - cutAt, kChunk) << where << ": the new music's start after a cut's";
             EXPECT_LE(began - one.begin() - fell, 30 * kMs) << where << ": the new music's start after the fall";
             EXPECT_LT(largestStep({one.begin(), began}), kSmoothStep) << where;
             EXPECT_LT(levelOf({began - 5 * kMs, began}), -50) << where << ": the 5 ms before the new music";
@@ -324,7 +417,7 @@ TEST_F(Mixing, AMixPastFullScaleIsClipped) {
         mixer.play(mixer.loadStream(file), {.loop = true});
         mixer.play(loud, {.loop = true});
         mixer.play(loud, {.loop = true});
-        std::this_thread::sleep_for(50ms);
+        turnFor(50ms);
         const std::vector<int> heard = listenFor(100ms);
         ASSERT_FALSE(heard.empty());
         EXPECT_THAT(heard, Each(level > 0 ? 32767 : -32768)) << "at " << level << " each";
@@ -334,8 +427,9 @@ TEST_F(Mixing, AMixPastFullScaleIsClipped) {
 }
 
 // What sounds as the game closes falls silent before the device closes, and the game does not end on a tick. The device
-// closes with the chunk that holds the fall, and a sound that ends in its fall does not hold the close up either.
-TEST_F(Mixing, ClosingFallsSilentFirst) {
+// closes with the chunk that holds the fall, however long the device takes for it, and a sound that ends in its fall
+// does not hold the close up either.
+TEST_P(MixingAtPace, ClosingFallsSilentFirst) {
     writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
     writeFlatWav(folder.path() / "blip.wav", 10ms, kThemeLevel);
     for (const bool blip : {false, true}) {
@@ -343,22 +437,25 @@ TEST_F(Mixing, ClosingFallsSilentFirst) {
         if (!open_) open_.emplace(folder.path());
         Mix_SetPostMix(&Mixing::listen, this);
         if (blip) {
+            // It ends within its fall, the close beginning before the device has mixed it.
+            turnFor(30ms);
             open_->play(open_->loadSound("blip.wav"), {});
         } else {
             open_->play(open_->loadStream("theme.wav"), {.loop = true});
             open_->play(open_->loadSound("short.wav"), {.loop = true});
-            std::this_thread::sleep_for(100ms);
+            turnFor(200ms);
         }
+        // Just after the device has taken a chunk, so that the fall waits for the next, as long as the device takes.
         forget();
-        std::this_thread::sleep_for(30ms);
+        turnUntilHeard(1);
         const auto closedAt = std::ssize(heardSoFar());
         open_.reset();
 
         const std::vector<int> heard = heardSoFar();
-        // The chunk of the fall, and one more where the device asked for it as the close began.
+        // The chunk of the fall, and the one that the device may have been mixing as the close began.
         EXPECT_LE(std::ssize(heard) - closedAt, 2 * 2 * kChunk) << what << ": chunks mixed after the close began";
-        if (blip) continue;
-        ASSERT_GT(heardFor(heard), samplesIn(20ms));
+        if (blip) continue;  // which ends on its own
+        ASSERT_GT(heardFor(heard), samplesIn(10ms)) << what;
         for (const int side : {0, 1}) {
             const std::vector<int> one = channelOf(heard, side);
             EXPECT_LT(endOf(one, 1), -50) << what << " on side " << side;
@@ -367,10 +464,23 @@ TEST_F(Mixing, ClosingFallsSilentFirst) {
     }
 }
 
+// A device that mixes nothing, paused or stalled, hears nothing of the close, and keeps the game from ending no longer
+// than a moment.
+TEST_F(Mixing, ClosingOnADeviceThatMixesNothingTakesAMoment) {
+    mixer.play(music, {.loop = true});
+    turnFor(100ms);
+    for (SDL_AudioDeviceID device = 1; device < 16; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(device, 1);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    open_.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
+}
+
 TEST_F(Mixing, MusicLoopsOnPastItsEnd) {
     writeFlatWav(folder.path() / "bar.wav", 200ms);
     mixer.play(mixer.loadStream("bar.wav"), {.channel = 1, .loop = true});
-    std::this_thread::sleep_for(300ms);
+    turnFor(300ms);
     EXPECT_EQ(quietest(listenFor(500ms)), kLevel);
 }
 

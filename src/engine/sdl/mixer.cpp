@@ -17,16 +17,19 @@ constexpr int kChannels = 16;
 constexpr int kRate = 44100;
 // Long enough not to click, short enough that the next screen starts in quiet.
 constexpr std::chrono::milliseconds kFadeOut{200};
-// What must stop now falls to silence first in this time: music that other music replaces, and all at the close. It
-// fits in one of the device's chunks of 1024 frames (23 ms), so the new music starts a chunk later than a cut would,
-// where the device asks for one chunk at a time; one that asks for several at once delays it by as many.
+// Frames that the device asks for at a time.
+constexpr int kChunk = 1024;
+// What must stop now falls to silence first in this time: music that other music replaces, and all at the close. A
+// change of level takes as long. It fits in one of the device's chunks (23 ms), so the new music starts with the chunk
+// after the fall's, where the game's loop has turned before the device asks for it, and the device can close after it.
 constexpr std::chrono::milliseconds kFall{20};
+static_assert(kRate * kFall.count() / 1000 <= kChunk);
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
     // In 16-bit stereo, which the mixing desk adds up.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kChunk, nullptr, 0) != 0) return false;
     Mix_AllocateChannels(kChannels);
     return true;
 }
@@ -79,14 +82,13 @@ void Mixer::play(SoundHandle sound, Playback playback) {
     if (!sound) return;
     const Loaded& loaded = sounds_.at(sound.id - 1);
     const int repeats = playback.loop ? -1 : 0;
-    desk_->haltFaded();
     if (loaded.stream) {
-        // The old music, faded or not, has one place with the new.
-        desk_->silenceMusic();
-        Mix_HaltMusic();
-        desk_->takeMusic();
-        Mix_PlayMusic(loaded.stream.get(), repeats);
+        // The old music, faded or not, has one place with the new, which waits for it to fall silent.
+        waiting_ = {sound, repeats};
+        desk_->fallMusic();
+        tend();
     } else {
+        desk_->haltFaded();
         const int channel = playback.channel > 0 ? playback.channel - 1 : Mix_GroupAvailable(-1);
         if (channel < 0) return;
         Mix_HaltChannel(channel);
@@ -96,14 +98,24 @@ void Mixer::play(SoundHandle sound, Playback playback) {
 }
 
 void Mixer::stop() {
-    if (desk_) desk_->fadeOut();
+    if (!desk_) return;
+    waiting_ = {};
+    desk_->fadeOut();
+}
+
+void Mixer::tend() {
+    if (!desk_) return;
+    desk_->haltFaded();
+    if (!waiting_.music || Mix_PlayingMusic()) return;
+    desk_->takeMusic();
+    Mix_PlayMusic(sounds_.at(waiting_.music.id - 1).stream.get(), waiting_.repeats);
+    waiting_ = {};
 }
 
 void Mixer::applyVolume(double volume) {
     if (!desk_) return;
     const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
     desk_->setLevel(level);
-    Mix_VolumeMusic(level);
 }
 
 }  // namespace engine::sdl

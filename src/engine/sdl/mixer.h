@@ -20,9 +20,17 @@ public:
     SoundHandle loadStream(const std::string& file) override { return load(file, true); }
     void play(SoundHandle sound, Playback playback) override;
     void stop() override;
+    // On the game's thread, at every turn of its loop: halts what has faded or fallen silent, and starts the music
+    // that waits for the old to fall silent. The loop turns as soon as it has.
+    void tend();
 
 private:
     struct Loaded;
+    // Music to start once the old has fallen silent.
+    struct Waiting {
+        SoundHandle music;
+        int repeats = 0;
+    };
 
     SoundHandle load(const std::string& file, bool streamed);
     void applyVolume(double volume) override;
@@ -30,6 +38,7 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<MixingDesk> desk_;  // while the device is open
     std::vector<Loaded> sounds_;
+    Waiting waiting_;
 };
 
 }  // namespace engine::sdl

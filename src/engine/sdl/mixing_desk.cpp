@@ -1,5 +1,7 @@
 #include "engine/sdl/mixing_desk.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
 constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
-// Past a fall, a chunk of the device (23 ms) and a little more for an audio thread that is late.
-constexpr std::chrono::milliseconds kPatience{30};
+// A device that mixes nothing for this long is paused or stalled, and nothing is heard of a halt.
+constexpr std::chrono::milliseconds kStalled{200};
 
 std::span<std::int16_t> samplesOf(void* stream, int bytes) {
     return {static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)};
@@ -25,10 +27,11 @@ int framesIn(std::chrono::milliseconds time, int rate) { return static_cast<int>
 }  // namespace
 
 MixingDesk::MixingDesk(int channels, int rate, std::chrono::milliseconds fadeOut, std::chrono::milliseconds fall)
-    : fallTime_(fall),
-      fadeFrames_(framesIn(fadeOut, rate)),
+    : fadeFrames_(framesIn(fadeOut, rate)),
       fallFrames_(framesIn(fall, rate)),
+      woken_(SDL_RegisterEvents(1)),
       channels_(channels),
+      level_(fallFrames_),
       handed_(channels) {
     Mix_RegisterEffect(MIX_CHANNEL_POST, &MixingDesk::mix, nullptr, this);
 }
@@ -63,10 +66,8 @@ void MixingDesk::haltFaded() {
     }
 }
 
-void MixingDesk::silenceMusic() {
-    if (!Mix_PlayingMusic() || music_.silent()) return;
-    music_.fall(fallFrames_);
-    waitUntil([this] { return music_.silent() || !Mix_PlayingMusic(); });
+void MixingDesk::fallMusic() {
+    if (Mix_PlayingMusic()) music_.fall(fallFrames_);
 }
 
 void MixingDesk::silenceAll() {
@@ -85,13 +86,23 @@ void MixingDesk::silenceAll() {
     });
 }
 
-// The audio thread mixes a chunk in one go, so the wait lasts until the next chunk, where the fall fits: some 12 ms
-// on the average, at most 23. A sleep of a millisecond at a time leaves the most of the next chunk's time to halt the
-// voice and start what comes next before the device asks for more. A device that mixes nothing for longer is not
-// playing, and nothing is heard of a halt.
+// The audio thread mixes a chunk in one go, and a fall fits in one. So two chunks mixed after the fall began hold it
+// whole, the one under way then having taken it perhaps for some voices only, however long the device takes for them.
+// A sleep of a millisecond at a time leaves the most of the next chunk's time to close the device before it asks for
+// more.
 void MixingDesk::waitUntil(const std::function<bool()>& silent) const {
-    const Clock::time_point deadline = Clock::now() + fallTime_ + kPatience;
-    while (!silent() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const unsigned begun = chunks_;
+    unsigned seen = begun;
+    Clock::time_point lastSeen = Clock::now();
+    while (!silent() && seen - begun < 2) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (chunks_ != seen) {
+            seen = chunks_;
+            lastSeen = Clock::now();
+        } else if (Clock::now() - lastSeen > kStalled) {
+            return;
+        }
+    }
 }
 
 void MixingDesk::Countdown::begin(int frames) {
@@ -109,10 +120,10 @@ void MixingDesk::Voice::start() {
     fall_.cancel();
 }
 
-void MixingDesk::Voice::apply(std::span<std::int16_t> samples, int fadeFrames, int fallFrames) {
+bool MixingDesk::Voice::apply(std::span<std::int16_t> samples, int fadeFrames, int fallFrames) {
     const int fading = fade_.left();
     const int falling = fall_.left();
-    if (fading == Countdown::kNone && falling == Countdown::kNone) return;
+    if (fading == Countdown::kNone && falling == Countdown::kNone) return false;
     const int frames = static_cast<int>(samples.size() / 2);
     for (int frame = 0; frame < frames; ++frame) {
         double gain = 1;
@@ -128,6 +139,21 @@ void MixingDesk::Voice::apply(std::span<std::int16_t> samples, int fadeFrames, i
     }
     fade_.count(fading, frames);
     fall_.count(falling, frames);
+    return falling > 0 && falling <= frames;
+}
+
+double MixingDesk::Level::at(std::size_t frame) const {
+    const auto along = static_cast<double>(done_ + static_cast<int>(frame));
+    return along >= frames_ ? to_ : from_ + (to_ - from_) * along / frames_;
+}
+
+void MixingDesk::Level::next(int frames) {
+    done_ = std::min(done_ + frames, frames_);
+    const double wanted = static_cast<double>(wanted_) / MIX_MAX_VOLUME;
+    if (wanted == to_) return;
+    from_ = at(0);
+    to_ = wanted;
+    done_ = 0;
 }
 
 void MixingDesk::handOver(int channel, void* stream, int bytes, void* self) {
@@ -137,8 +163,9 @@ void MixingDesk::handOver(int channel, void* stream, int bytes, void* self) {
 
     std::size_t& at = desk.handed_[channel];
     if (desk.sum_.size() < at + samples.size()) desk.sum_.resize(at + samples.size());
-    const int level = desk.level_;
-    for (std::size_t i = 0; i < samples.size(); ++i) desk.sum_[at + i] += samples[i] * level / MIX_MAX_VOLUME;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        desk.sum_[at + i] += static_cast<int>(samples[i] * desk.level_.at((at + i) / 2));
+    }
     at += samples.size();
     // What SDL_mixer adds for the channel is silence.
     std::ranges::fill(samples, 0);
@@ -147,14 +174,21 @@ void MixingDesk::handOver(int channel, void* stream, int bytes, void* self) {
 void MixingDesk::mix(int, void* stream, int bytes, void* self) {
     auto& desk = *static_cast<MixingDesk*>(self);
     const std::span<std::int16_t> samples = samplesOf(stream, bytes);
-    desk.music_.apply(samples, desk.fadeFrames_, desk.fallFrames_);
+    if (desk.music_.apply(samples, desk.fadeFrames_, desk.fallFrames_)) {
+        SDL_Event woken{.type = desk.woken_};
+        SDL_PushEvent(&woken);
+    }
 
     if (desk.sum_.size() < samples.size()) desk.sum_.resize(samples.size());
+    const bool full = desk.level_.isFull();
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(std::clamp(samples[i] + desk.sum_[i], kLowest, kHighest));
+        const int music = full ? samples[i] : static_cast<int>(samples[i] * desk.level_.at(i / 2));
+        samples[i] = static_cast<std::int16_t>(std::clamp(music + desk.sum_[i], kLowest, kHighest));
     }
     std::ranges::fill(desk.sum_, 0);
     std::ranges::fill(desk.handed_, 0);
+    desk.level_.next(static_cast<int>(samples.size() / 2));
+    ++desk.chunks_;
 }
 
 }  // namespace engine::sdl

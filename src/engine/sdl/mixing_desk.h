@@ -13,21 +13,22 @@
 
 namespace engine::sdl {
 
-// SDL_mixer fades in steps of its chunk and ends a fade with a cut from about a ninth of the level, and it halts a
-// sound at once, all of which tick. The desk fades sample by sample instead, down to nothing. A channel's samples come
-// to it on their own, but the music's only in the mix; so every channel hands its samples to the desk instead of the
-// mix, and the desk adds them to the music once the music has taken its fade, at the channels' level and clamped, as
-// SDL_mixer would.
+// SDL_mixer fades in steps of its chunk and ends a fade with a cut from about a ninth of the level, it halts a sound at
+// once, and it changes a volume in one step, all of which tick. The desk fades and changes the level sample by sample
+// instead. A channel's samples come to it on their own, but the music's only in the mix; so every channel hands its
+// samples to the desk instead of the mix, and the desk adds them to the music once the music has taken its fade and
+// the level, clamped, as SDL_mixer would.
 //
 // A fade out takes its time, and what starts meanwhile is heard at once. But the music has one place in SDL_mixer, and
 // a device closes at once: for these, what sounds first falls to silence in a few milliseconds, and only then is it
-// halted. The desk does that with no call into SDL_mixer from the audio thread, which SDL_mixer forbids: the game's
-// thread waits for the audio thread to have mixed the fall.
+// halted. Nothing calls SDL_mixer from the audio thread, which SDL_mixer forbids, and the game's thread never waits for
+// the audio thread but as the game closes: music that falls is halted on a later turn of the game's loop, which the
+// audio thread wakes once it has mixed the fall.
 //
 // It needs the mixer open in 16-bit stereo, and only the game's thread calls it.
 class MixingDesk {
 public:
-    // At this rate of frames a second.
+    // At this rate of frames a second. A change of level takes the time of a fall.
     MixingDesk(int channels, int rate, std::chrono::milliseconds fadeOut, std::chrono::milliseconds fall);
     ~MixingDesk();
     MixingDesk(const MixingDesk&) = delete;
@@ -39,14 +40,14 @@ public:
     void takeMusic() { music_.start(); }
     // Whatever plays fades to silence; what fades already goes on as it was.
     void fadeOut();
-    // Halts the channels and the music that have faded to silence, and so frees them.
+    // Halts the channels and the music that have faded or fallen to silence, and so frees them.
     void haltFaded();
-    // Returns once the music, if it still sounds, has fallen to silence, so that other music can take its place.
-    void silenceMusic();
+    // The music, if it still sounds, falls to silence, so that other music can take its place once it is halted.
+    void fallMusic();
     // Returns once nothing sounds any more, so that the device can close.
     void silenceAll();
-    // Of every channel, out of MIX_MAX_VOLUME.
-    void setLevel(int level) { level_ = level; }
+    // Of every channel and the music, out of MIX_MAX_VOLUME.
+    void setLevel(int level) { level_.set(level); }
 
 private:
     // The frames left of a fade: the game's thread starts it, the audio thread counts down.
@@ -78,26 +79,48 @@ private:
         // cut that follows is not heard.
         void fall(int frames) { fall_.begin(frames); }
         bool silent() const { return fade_.over() || fall_.over(); }
-        // On the audio thread: the next frames of the voice, stereo, taken through its fades.
-        void apply(std::span<std::int16_t> samples, int fadeFrames, int fallFrames);
+        // On the audio thread: the next frames of the voice, stereo, taken through its fades. True where its fall
+        // ends among them.
+        bool apply(std::span<std::int16_t> samples, int fadeFrames, int fallFrames);
 
     private:
         Countdown fade_;
         Countdown fall_;
     };
 
+    // The level of all that sounds, which the game's thread sets and the audio thread moves to along a straight line,
+    // the same for every voice in a chunk.
+    class Level {
+    public:
+        explicit Level(int frames) : frames_(frames) {}
+        void set(int level) { wanted_ = level; }
+        // On the audio thread: the gain at a frame of this chunk.
+        double at(std::size_t frame) const;
+        bool isFull() const { return from_ == 1 && to_ == 1; }
+        // After a chunk of so many frames; a new level is taken up from the next.
+        void next(int frames);
+
+    private:
+        const int frames_;
+        std::atomic<int> wanted_ = MIX_MAX_VOLUME;
+        double from_ = 1;
+        double to_ = 1;
+        int done_ = 0;
+    };
+
     static void handOver(int channel, void* samples, int bytes, void* desk);
     static void mix(int channel, void* samples, int bytes, void* desk);
 
-    // Waits until what fell is silent, or gives up where the device is not playing.
+    // Waits until what fell is silent, or the device has mixed the fall, or gives up where the device is not playing.
     void waitUntil(const std::function<bool()>& silent) const;
 
-    const std::chrono::milliseconds fallTime_;
     const int fadeFrames_;
     const int fallFrames_;
+    const std::uint32_t woken_;  // the event that tells the game's loop that the music has fallen silent
     std::vector<Voice> channels_;
     Voice music_;
-    std::atomic<int> level_ = MIX_MAX_VOLUME;
+    Level level_;
+    std::atomic<unsigned> chunks_ = 0;  // mixed so far
     // On the audio thread: the channels of this chunk added up, and how far each has come.
     std::vector<int> sum_;
     std::vector<std::size_t> handed_;

@@ -92,13 +92,14 @@ Window::Window(const std::filesystem::path& assetFolder, const DisplaySettings& 
     SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(settings.content.w), static_cast<int>(settings.content.h));
 }
 
-void Window::run(Stage& stage) {
+void Window::run(Stage& stage, const std::function<void()>& tend) {
     const Duration frameTime = Duration(std::chrono::seconds(1)) / fps_;
     Controls controls(
         stage, [this](int x, int y) { return locate(x, y); }, [this] { toggleFullScreen(); });
     SDL_ShowWindow(window_.get());
     Clock::time_point last = Clock::now() - frameTime;
     for (bool changed = true;; changed = false) {
+        if (tend) tend();
         // Time first, so that whatever an event starts is counted from now and not from before the sleep.
         const auto elapsed = std::chrono::duration_cast<Duration>(Clock::now() - last);
         last += elapsed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/sdl/renderer.h"
 
 namespace engine::sdl {
@@ -12,8 +14,8 @@ public:
 
     Assets& assets() { return renderer_.assets(); }
     // Returns when the window is closed, the app asks to exit, or SIGTERM, SIGINT or SIGHUP arrives. Sleeps while
-    // nothing moves, and draws nothing while nobody can see it.
-    void run(Stage& stage);
+    // nothing moves, and draws nothing while nobody can see it. Calls `tend` at every turn, which any event brings.
+    void run(Stage& stage, const std::function<void()>& tend = {});
 
 private:
     struct Video {
