@@ -464,17 +464,33 @@ TEST_P(MixingAtPace, ClosingFallsSilentFirst) {
     }
 }
 
-// A device that mixes nothing, paused or stalled, hears nothing of the close, and keeps the game from ending no longer
-// than a moment.
+// A device that mixes nothing, paused or hung, hears nothing of the close, and keeps the game from ending no longer
+// than a moment: closing one that hangs would wait for as long as it hangs, so it is left for the process's end to
+// close.
 TEST_F(Mixing, ClosingOnADeviceThatMixesNothingTakesAMoment) {
-    mixer.play(music, {.loop = true});
-    turnFor(100ms);
-    for (SDL_AudioDeviceID device = 1; device < 16; ++device) {
-        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(device, 1);
+    for (const bool paused : {true, false}) {
+        const std::string what = paused ? "a paused device" : "a device that hangs";
+        if (!open_) {
+            openOn({"hangs", 1500});
+            open_.emplace(folder.path());
+        }
+        open_->play(open_->loadStream("long.wav"), {.loop = true});
+        turnFor(100ms);
+        for (SDL_AudioDeviceID device = 1; paused && device < 16; ++device) {
+            if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(device, 1);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        open_.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms) << what;
+
+        // As the process's end would.
+        for (SDL_AudioDeviceID device = 1; device < 16; ++device) {
+            if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PAUSED) SDL_PauseAudioDevice(device, 0);
+        }
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    const auto start = std::chrono::steady_clock::now();
-    open_.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
 }
 
 TEST_F(Mixing, MusicLoopsOnPastItsEnd) {

@@ -53,14 +53,15 @@ Mixer::Mixer(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)
 }
 
 // Freeing a sound halts it, and the device stops what it plays as it closes: both at once, so what still sounds
-// falls silent first.
+// falls silent first. A device that plays nothing, as one that hangs, may hold its closing up for as long as it hangs,
+// so it is left for the process's end to close.
 Mixer::~Mixer() {
-    if (desk_) desk_->silenceAll();
+    const bool hangs = desk_ && !desk_->silenceAll();
     sounds_.clear();
-    if (desk_) {
-        desk_.reset();
-        Mix_CloseAudio();
-    }
+    const bool opened = desk_ != nullptr;
+    desk_.reset();
+    if (hangs) return;
+    if (opened) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -70,7 +70,7 @@ void MixingDesk::fallMusic() {
     if (Mix_PlayingMusic()) music_.fall(fallFrames_);
 }
 
-void MixingDesk::silenceAll() {
+bool MixingDesk::silenceAll() {
     const auto quiet = [this](int channel) { return channels_[channel].silent() || !Mix_Playing(channel); };
     std::vector<int> sounding;
     for (int channel = 0; channel < static_cast<int>(channels_.size()); ++channel) {
@@ -81,7 +81,7 @@ void MixingDesk::silenceAll() {
     const bool musicSounds = Mix_PlayingMusic() && !music_.silent();
     if (musicSounds) music_.fall(fallFrames_);
     // A sound that ends during its fall leaves its countdown where it stood.
-    waitUntil([&] {
+    return waitUntil([&] {
         return std::ranges::all_of(sounding, quiet) && (!musicSounds || music_.silent() || !Mix_PlayingMusic());
     });
 }
@@ -90,7 +90,7 @@ void MixingDesk::silenceAll() {
 // whole, the one under way then having taken it perhaps for some voices only, however long the device takes for them.
 // A sleep of a millisecond at a time leaves the most of the next chunk's time to close the device before it asks for
 // more.
-void MixingDesk::waitUntil(const std::function<bool()>& silent) const {
+bool MixingDesk::waitUntil(const std::function<bool()>& silent) const {
     const unsigned begun = chunks_;
     unsigned seen = begun;
     Clock::time_point lastSeen = Clock::now();
@@ -100,9 +100,10 @@ void MixingDesk::waitUntil(const std::function<bool()>& silent) const {
             seen = chunks_;
             lastSeen = Clock::now();
         } else if (Clock::now() - lastSeen > kStalled) {
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void MixingDesk::Countdown::begin(int frames) {

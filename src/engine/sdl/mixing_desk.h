@@ -44,8 +44,9 @@ public:
     void haltFaded();
     // The music, if it still sounds, falls to silence, so that other music can take its place once it is halted.
     void fallMusic();
-    // Returns once nothing sounds any more, so that the device can close.
-    void silenceAll();
+    // Returns once nothing sounds any more, so that the device can close; false where it gave up on a device that
+    // played nothing meanwhile.
+    bool silenceAll();
     // Of every channel and the music, out of MIX_MAX_VOLUME.
     void setLevel(int level) { level_.set(level); }
 
@@ -111,8 +112,9 @@ private:
     static void handOver(int channel, void* samples, int bytes, void* desk);
     static void mix(int channel, void* samples, int bytes, void* desk);
 
-    // Waits until what fell is silent, or the device has mixed the fall, or gives up where the device is not playing.
-    void waitUntil(const std::function<bool()>& silent) const;
+    // Waits until what fell is silent, or the device has mixed the fall; false where it gave up on a device that is
+    // not playing.
+    bool waitUntil(const std::function<bool()>& silent) const;
 
     const int fadeFrames_;
     const int fallFrames_;

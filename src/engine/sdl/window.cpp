@@ -82,7 +82,8 @@ Window::Video::Video() {
     }
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+// Only what the window took: an audio device that hangs is left to the process's end, where closing it would wait.
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::filesystem::path& assetFolder, const DisplaySettings& settings)
     : fps_(settings.fps),
