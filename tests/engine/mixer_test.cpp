@@ -373,11 +373,12 @@ TEST_P(MixingAtPace, MusicThatReplacesMusicFollowsItsFallToSilence) {
         if (change.fadingOut) mixer.stop();
         forget();
         turnFor(30ms + change.phase);
-        // A cut would start the new music with the next chunk that the device asks for, which begins here.
-        const auto cutAt = std::ssize(heardSoFar()) / 2;
         const auto start = std::chrono::steady_clock::now();
         mixer.play(change.next, {.channel = 1, .loop = true});
         EXPECT_LT(std::chrono::steady_clock::now() - start, 5ms) << change.name << ": the game's thread waited";
+        // A cut would start the new music with the next chunk that the device asks for, which begins here: the change
+        // waits for a chunk under way, as a cut would.
+        const auto cutAt = std::ssize(heardSoFar()) / 2;
         turnFor(250ms, 250ms);  // on a screen that stands still
         turnUntilHeard(2 * (cutAt + 6 * kChunk));
         const std::vector<int> heard = heardSoFar();
@@ -389,7 +390,7 @@ TEST_P(MixingAtPace, MusicThatReplacesMusicFollowsItsFallToSilence) {
             if (change.beside) std::ranges::for_each(one, [](int& sample) { sample -= kLevel; });
             constexpr std::ptrdiff_t kMs = kRate / 1000;
             const auto began = std::ranges::find(one, kLevel);
-            ASSERT_NE(began, one.end()) << where;
+            ASSERT_TRUE(began != one.end()) << where << ": the new music never started";
             std::ptrdiff_t fell = kMs;
             while (fell < began - one.begin() && std::abs(one[fell]) >= 0.98 * std::abs(one[fell - kMs])) ++fell;
             const auto silent = std::find(one.begin() + fell, began, 0);
@@ -406,6 +407,25 @@ TEST_P(MixingAtPace, MusicThatReplacesMusicFollowsItsFallToSilence) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
+}
+
+// Music that waits for the old to fall silent starts beside an effect that starts meanwhile, but not once all has been
+// stopped meanwhile.
+TEST_F(Mixing, MusicThatWaitsStartsBesideAnEffectButNotAfterAStop) {
+    writeFlatWav(folder.path() / "theme.wav", 1s, kThemeLevel);
+    const SoundHandle theme = mixer.loadStream("theme.wav");
+    mixer.play(theme, {.loop = true});
+    turnFor(100ms);
+    mixer.play(music, {.loop = true});
+    mixer.play(effect, {});
+    turnFor(200ms);
+    EXPECT_THAT(listenFor(100ms), Each(2 * kLevel)) << "the new music beside the effect";
+    Mix_HaltChannel(-1);
+
+    mixer.play(theme, {.loop = true});
+    mixer.stop();
+    turnFor(400ms);
+    EXPECT_EQ(loudestFor(200ms), 0) << "the music that waited started after all was stopped";
 }
 
 // Past full scale the mix holds at the limit, rather than wrap round to the other side with a crack.

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "core/state/sound.h"
 #include "engine/bare_stage.h"
@@ -74,6 +76,16 @@ void setOrUnset(const char* name, const char* value) { value ? setenv(name, valu
 // The desktop's rules say to ignore a data folder that is not given from the root, and to take the home folder's; where
 // the home folder is not given from the root either, the account's own is taken, as the desktop's libraries take it.
 TEST(Desktop, TakesAnEmptyOrRelativeDataHomeOrHomeForUnset) {
+    // As they were, for whatever runs next in this process.
+    struct Kept {
+        explicit Kept(const char* name) : name(name) {
+            if (const char* set = std::getenv(name)) value = set;
+        }
+        ~Kept() { setOrUnset(name, value ? value->c_str() : nullptr); }
+        const char* name;
+        std::optional<std::string> value;
+    };
+    const Kept keptHome("HOME"), keptDataHome("XDG_DATA_HOME");
     const qv::test::TempFolder home, startedIn;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(startedIn.path());

@@ -285,6 +285,20 @@ for signal in INT HUP; do
     saved g1.json '"GT":2,' || fail "SIG$signal did not save the turn"
 done
 
+# Going home from the map starts the theme over once the old has fallen silent, on the title that stands still too.
+cp "$work"/first-turn/* "$saves"
+start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound"
+click "PLAY GAME"
+sleep 1  # for the theme on the map
+click home
+sleep 2
+played=$(stat -c %s "$work/sound")
+sleep 0.5
+(($(tail -c +$((played + 1)) "$work/sound" | head -c 40000 | tr -d '\0' | wc -c) > 0)) ||
+    fail "the theme did not start over at home"
+kill "$game"
+expect_clean_end
+
 # With one of every product in the store, only the wheel and a drag together bring the seventh under the pointer.
 cp "$work"/first-turn/* "$saves"
 sed -i -E "s/\"U\":\[[^]]*/\"U\":[1$(printf ',1%.0s' {2..50})/" "$saves/p1.json"

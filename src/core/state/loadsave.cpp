@@ -186,8 +186,8 @@ void SaveFiles::claimFolder() const {
     }
 }
 
-// Saves that this copy did not write are never written over: a "data.json" that is not ours is enough to tell, as it
-// is written at every start.
+// Saves that this copy did not write are never written over. A "data.json" that is not ours tells them, as every copy
+// writes one as it starts; a folder without one is taken for ours, as one made again is.
 bool SaveFiles::isOwnFolder(const fs::path& folder) const {
     const fs::path file = folder / kRootName;
     std::error_code unknown;

@@ -100,7 +100,6 @@ void Window::run(Stage& stage, const std::function<void()>& tend) {
     SDL_ShowWindow(window_.get());
     Clock::time_point last = Clock::now() - frameTime;
     for (bool changed = true;; changed = false) {
-        if (tend) tend();
         // Time first, so that whatever an event starts is counted from now and not from before the sleep.
         const auto elapsed = std::chrono::duration_cast<Duration>(Clock::now() - last);
         last += elapsed;
@@ -118,6 +117,8 @@ void Window::run(Stage& stage, const std::function<void()>& tend) {
             changed |= event.type == SDL_WINDOWEVENT ? callsForAFrame(event.window) : controls.handle(event);
             last += Clock::now() - begun;
         }
+        // After the events, so that one that calls for it has not been taken meanwhile by a turn that sleeps after.
+        if (tend) tend();
         if (changed && isInSight()) {
             renderer_.render(stage);
             std::this_thread::sleep_until(last + frameTime);
