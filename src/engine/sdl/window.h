@@ -14,7 +14,8 @@ public:
 
     Assets& assets() { return renderer_.assets(); }
     // Returns when the window is closed, the app asks to exit, or SIGTERM, SIGINT or SIGHUP arrives. Sleeps while
-    // nothing moves, and draws nothing while nobody can see it. Calls `tend` at every turn, after the events, and any event brings a turn.
+    // nothing moves, and draws nothing while nobody can see it. Calls `tend` at every turn, after the events, and any
+    // event brings a turn.
     void run(Stage& stage, const std::function<void()>& tend = {});
 
 private:
