@@ -143,9 +143,11 @@ bool MixingDesk::Voice::apply(std::span<std::int16_t> samples, int fadeFrames, i
     return falling > 0 && falling <= frames;
 }
 
+// Along a curve that comes to the new level gently, so that a level brought down to nothing leaves next to nothing for
+// the last milliseconds: a quarter of the way from the end, a sixteenth of the step is left.
 double MixingDesk::Level::at(std::size_t frame) const {
-    const auto along = static_cast<double>(done_ + static_cast<int>(frame));
-    return along >= frames_ ? to_ : from_ + (to_ - from_) * along / frames_;
+    const double left = 1 - static_cast<double>(done_ + static_cast<int>(frame)) / frames_;
+    return left <= 0 ? to_ : to_ + (from_ - to_) * left * left;
 }
 
 void MixingDesk::Level::next(int frames) {

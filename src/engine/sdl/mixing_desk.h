@@ -89,8 +89,8 @@ private:
         Countdown fall_;
     };
 
-    // The level of all that sounds, which the game's thread sets and the audio thread moves to along a straight line,
-    // the same for every voice in a chunk.
+    // The level of all that sounds, which the game's thread sets and the audio thread moves to over some frames, the
+    // same for every voice in a chunk.
     class Level {
     public:
         explicit Level(int frames) : frames_(frames) {}
