@@ -244,13 +244,24 @@ TEST(FolderLock, RefusesAFolderThatCannotBeOpenedAndNamesIt) {
 
 const OwnFolder kAnyIsOurs = [](const std::filesystem::path&) { return true; };
 
+std::filesystem::path made(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    return folder;
+}
+
+// A folder that this copy holds, and a name beside it to move it to.
+struct HeldFolder {
+    const qv::test::TempFolder parent;
+    const std::filesystem::path folder = parent.path() / "quarvelia";
+    const std::filesystem::path away = parent.path() / "away";
+    sdl::FolderLock lock{made(folder)};
+};
+
 // A sync tool or a file manager moves the folder away while the game runs.
 TEST(FolderLock, IsTakenAgainOnAFolderMadeAgainButNeverOnceAnotherCopyHasHeldIt) {
     namespace fs = std::filesystem;
-    const qv::test::TempFolder parent;
-    const fs::path folder = parent.path() / "quarvelia";
-    fs::create_directory(folder);
-    sdl::FolderLock lock(folder);
+    HeldFolder held;
+    auto& [parent, folder, away, lock] = held;
     EXPECT_EQ(lock.hold(kAnyIsOurs), FolderHold::Held);
 
     fs::rename(folder, parent.path() / "moved");
@@ -274,11 +285,8 @@ TEST(FolderLock, IsTakenAgainOnAFolderMadeAgainButNeverOnceAnotherCopyHasHeldIt)
 // What stands in the folder's place is held only where it is judged ours, and it is locked only while it is judged.
 TEST(FolderLock, HoldsAFolderInItsPlaceOnlyWhereItIsJudgedOurs) {
     namespace fs = std::filesystem;
-    const qv::test::TempFolder parent;
-    const fs::path folder = parent.path() / "quarvelia";
-    const fs::path away = parent.path() / "away";
-    fs::create_directory(folder);
-    sdl::FolderLock lock(folder);
+    HeldFolder held;
+    auto& [parent, folder, away, lock] = held;
     fs::rename(folder, away);
     fs::create_directory(folder);
 
@@ -331,11 +339,8 @@ TEST(FolderLock, HoldsAFolderThatCannotBeLockedUnlocked) {
 // Nothing that stands under the folder's name in its place can be held, and nothing is made where a link leads.
 TEST(FolderLock, HoldsNothingThatStandsInTheFoldersPlaceAndCannotBeOpened) {
     namespace fs = std::filesystem;
-    const qv::test::TempFolder parent;
-    const fs::path folder = parent.path() / "quarvelia";
-    const fs::path away = parent.path() / "away";
-    fs::create_directory(folder);
-    sdl::FolderLock lock(folder);
+    HeldFolder held;
+    auto& [parent, folder, away, lock] = held;
     const std::pair<const char*, std::function<void()>> replacements[] = {
         {"a link that leads nowhere", [&] { fs::create_symlink(parent.path() / "nowhere", folder); }},
         {"a file", [&] { std::ofstream(folder) << "in the way"; }},

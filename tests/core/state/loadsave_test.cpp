@@ -262,6 +262,16 @@ TEST_F(Saves, TellEachFailureByItsTrueCause) {
         files.saveSlot(myData);
         return files.failure();
     };
+    // As the folder answers where this copy may not write in it.
+    const auto heldBack = [&](loadsave::FolderHold answer) {
+        return [&, answer] {
+            files.holdFolder = [answer](const loadsave::OwnFolder&) { return answer; };
+            files.saveRoot(myData);
+            const std::string told = saveSlot();
+            files.holdFolder = nullptr;
+            return told;
+        };
+    };
 
     struct Case {
         std::string cause;
@@ -300,23 +310,9 @@ TEST_F(Saves, TellEachFailureByItsTrueCause) {
              return saveSlot();
          },
          "An earlier save is in the way and cannot be set aside", "g1.json.tmp is in the way"},
-        {"another copy in the folder",
-         [&] {
-             files.holdFolder = [](const loadsave::OwnFolder&) { return loadsave::FolderHold::Taken; };
-             files.saveRoot(myData);
-             const std::string told = saveSlot();
-             files.holdFolder = nullptr;
-             return told;
-         },
+        {"another copy in the folder", heldBack(loadsave::FolderHold::Taken),
          "Another copy of the game now uses its folder", "another copy"},
-        {"a folder in its place that is not ours",
-         [&] {
-             files.holdFolder = [](const loadsave::OwnFolder&) { return loadsave::FolderHold::Replaced; };
-             files.saveRoot(myData);
-             const std::string told = saveSlot();
-             files.holdFolder = nullptr;
-             return told;
-         },
+        {"a folder in its place that is not ours", heldBack(loadsave::FolderHold::Replaced),
          "The game's folder was replaced by another", "saves that this copy did not write"},
     };
     std::vector<std::string> notBroughtAbout;
